@@ -1,0 +1,37 @@
+# The preset UI library. It links the platform only through interfaces/.
+set(PRESETUI_SOURCE_DIRS framework codecs filters formats effects dialog)
+set(PRESETUI_SOURCES)
+foreach(dir IN LISTS PRESETUI_SOURCE_DIRS)
+  file(GLOB dir_sources CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  list(APPEND PRESETUI_SOURCES ${dir_sources})
+endforeach()
+file(GLOB PRESETUI_FORMS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/forms/*.ui)
+file(GLOB PRESETUI_RESOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*.qrc)
+file(GLOB PRESETUI_PUBLIC_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/include/*.h)
+
+add_library(PresetUI SHARED
+  ${PRESETUI_SOURCES} ${PRESETUI_FORMS} ${PRESETUI_RESOURCES} ${PRESETUI_PUBLIC_HEADERS})
+add_library(PresetUI::PresetUI ALIAS PresetUI)
+generate_export_header(PresetUI
+  BASE_NAME PRESETUI
+  EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/exports/presetui_export.h)
+set_target_properties(PresetUI PROPERTIES
+  AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/forms
+  VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+  EXPORT_NAME PresetUI)
+target_include_directories(PresetUI
+  PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/exports>
+    $<INSTALL_INTERFACE:${PRESETUI_INSTALL_INCLUDEDIR}>
+  PRIVATE
+    ${PROJECT_SOURCE_DIR})
+target_link_libraries(PresetUI PUBLIC OrvexPlatform Qt5::Widgets Boost::headers glog::glog)
+
+install(TARGETS PresetUI EXPORT PresetUITargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${PRESETUI_PUBLIC_HEADERS} ${PROJECT_BINARY_DIR}/exports/presetui_export.h
+  DESTINATION ${PRESETUI_INSTALL_INCLUDEDIR})

@@ -1,0 +1,56 @@
+#pragma once
+#include "PropertyConstraint.h"
+#include "presetui_export.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+
+namespace Orvex {
+namespace Gui {
+class UIValueFormatter;
+
+/// \brief Binds a line edit to a number or a text, keeping numbers inside the
+/// range that constraints set (held in the line edit's QDoubleValidator).
+///
+/// A correction is emitted as ValueFixed, which Create connects to the line
+/// edit's textEdited signal, so it reaches the owner's edit handler as if typed.
+class PRESETUI_EXPORT PropertyEditBox : public QObject, public Conf::IConstraintConsumer
+{
+    Q_OBJECT
+    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+public:
+    /// formatter may be null; it is not owned and must outlive the control.
+    static boost::intrusive_ptr<Conf::IConstraintConsumer> Create(QLineEdit* edit,
+                                                                  UIValueFormatter* formatter = nullptr);
+
+    void Reset() override {}
+    void AddValue(const std::string&, const Core::Property&) override {}
+    void FinishValues() override {}
+    void SetMaximum(int64_t value) override;
+    void SetMaximum(double value) override;
+    void SetMinimum(int64_t value) override;
+    void SetMinimum(double value) override;
+    void SetStep(int64_t) override {}
+    void SetStep(double) override {}
+    Core::Property GetValue() override;
+    void SetValue(const Core::Property& value) override;
+
+signals:
+    void ValueFixed(const QString& text);
+
+public slots:
+    void onTextEditFinished();
+
+private:
+    PropertyEditBox(QLineEdit* edit, UIValueFormatter* formatter);
+    ~PropertyEditBox() override;
+
+    QPointer<QLineEdit> m_edit; // not owned: belongs to the widget's form
+    Core::Property m_value;
+    PropertyTypes m_type = PropertyTypes::String;
+    UIValueFormatter* m_formatter; // not owned, may be null
+};
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,38 @@
+#pragma once
+#include "PropertyConstraint.h"
+#include "presetui_export.h"
+
+#include <QSlider>
+#include <QPointer>
+
+namespace Orvex {
+namespace Gui {
+
+/// \brief Binds a slider to an Int64 property.
+class PRESETUI_EXPORT PropertySlider : public Conf::IConstraintConsumer
+{
+    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+public:
+    static boost::intrusive_ptr<Conf::IConstraintConsumer> Create(QSlider* widget);
+
+    void Reset() override;
+    void AddValue(const std::string& label, const Core::Property& value) override;
+    void FinishValues() override;
+    void SetMaximum(int64_t value) override;
+    void SetMaximum(double value) override;
+    void SetMinimum(int64_t value) override;
+    void SetMinimum(double value) override;
+    void SetStep(int64_t value) override;
+    void SetStep(double value) override;
+    Core::Property GetValue() override;
+    void SetValue(const Core::Property& value) override;
+
+private:
+    explicit PropertySlider(QSlider* widget);
+    ~PropertySlider() override;
+
+    QPointer<QSlider> m_widget; // not owned: belongs to the widget's form
+};
+
+} // namespace Gui
+} // namespace Orvex

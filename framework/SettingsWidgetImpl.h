@@ -1,0 +1,52 @@
+#pragma once
+#include "SettingsWidget.h"
+#include "presetui_export.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace Orvex {
+namespace Gui {
+
+/// \brief The shared work of every settings widget: its data tree, the controls
+/// registered by tag and the notification sinks.
+///
+/// Concrete widgets register one control per tag in their constructor and call
+/// NotifySettingChanged(tag) from the Qt slot of that control's input.
+class PRESETUI_EXPORT SettingsWidgetImpl
+{
+public:
+    using ControlPtr = boost::intrusive_ptr<Conf::IConstraintConsumer>;
+
+    explicit SettingsWidgetImpl(const std::string& rootName);
+    virtual ~SettingsWidgetImpl();
+
+    /// The control serving the tag; null (logged at verbose 51) when unknown.
+    /// Called virtually by every operation below, so a widget decides which
+    /// control, if any, serves a tag.
+    virtual ControlPtr GetControl(const std::string& tag);
+
+    /// Stores the control under the tag, replacing (and releasing) an earlier one.
+    void RegisterControl(const std::string& tag, const ControlPtr& control);
+    /// Tells every sink, in ascending pointer order, of a user change under tag.
+    void NotifySettingChanged(const std::string& tag);
+
+    void AddNotificationSink(ISettingsWidgetNotificationSink* sink);
+    void RemoveNotificationSink(ISettingsWidgetNotificationSink* sink);
+    void SetConstraints(const ISettingsWidget::ConstraintMap& constraints);
+    void SetData(const Core::Property& data);
+    Core::Property GetData();
+    void ResetControls();
+
+    const std::string& RootName() const { return m_rootName; }
+
+protected:
+    const std::string m_rootName;
+    std::set<ISettingsWidgetNotificationSink*> m_sinks; // not owned
+    Core::Property m_data;
+    std::map<std::string, ControlPtr> m_controls;
+};
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,155 @@
+#pragma once
+/// \brief The property tree: a named value or an ordered list of named children.
+///
+/// A property has a name, a type and either a scalar value or children. The
+/// absence of a value is an unnamed property holding nothing (IsEmpty()).
+/// \code
+/// Orvex::Core::Property preset("preset");
+/// preset.SetChild("container", std::string("mp4"));
+/// Orvex::Core::Property& codec = preset.SetChild("video");
+/// codec.SetChild("bitrate", int64_t(5000000));
+/// if (preset.ChildExistsByPath("video" + Orvex::Core::Property::SEPARATOR + "bitrate")) ...
+/// \endcode
+///
+/// Accessors on a mismatching type never throw: GetBool, GetInt64 and GetDouble
+/// convert between the numeric types (a Ratio yields its quotient, truncated for
+/// GetInt64) and yield false / 0 for text, arrays and empty properties; GetString
+/// yields an empty text and GetRatio 0/1 for anything but their own type.
+/// Child look-ups of a missing name or path throw ChildNameIsNotFound.
+#include "orvex_platform_export.h"
+
+#include <boost/rational.hpp>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace Orvex {
+
+enum class PropertyTypes : int {
+    Empty = 0, ///< holds neither a value nor children
+    Bool = 1,
+    Double = 2,
+    Int64 = 3,
+    String = 4,
+    Ratio = 5,
+    Array = 6,
+};
+
+namespace Core {
+
+class ORVEX_PLATFORM_EXPORT Property
+{
+public:
+    using RatioValue = boost::rational<int64_t>;
+    using Children = std::vector<Property>;
+    using iterator = Children::iterator;
+    using const_iterator = Children::const_iterator;
+
+    /// Joins child names into a path ("a/b/c").
+    static const std::string SEPARATOR;
+
+    Property();
+    explicit Property(std::string name);
+    Property(std::string name, bool value);
+    Property(std::string name, double value);
+    Property(std::string name, const char* value);
+    Property(std::string name, std::string value);
+    Property(std::string name, const RatioValue& value);
+    /// Every integer type lands in Int64.
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    Property(std::string name, T value) : Property(std::move(name), Int64Tag{}, static_cast<int64_t>(value))
+    {
+    }
+    Property(const Property& other);
+    Property(Property&& other) noexcept;
+    ~Property();
+
+    /// Copy and move assignment take name, type and value.
+    Property& operator=(const Property& other);
+    Property& operator=(Property&& other) noexcept;
+    /// Scalar assignment replaces type and value and keeps the name.
+    Property& operator=(bool value);
+    Property& operator=(double value);
+    Property& operator=(const char* value);
+    Property& operator=(std::string value);
+    Property& operator=(const RatioValue& value);
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    Property& operator=(T value)
+    {
+        AssignInt64(static_cast<int64_t>(value));
+        return *this;
+    }
+
+    const std::string& Name() const { return m_name; }
+    PropertyTypes Type() const;
+    /// True when the property holds neither a value nor children (an empty Array too).
+    bool IsEmpty() const;
+
+    bool GetBool() const;
+    int64_t GetInt64() const;
+    double GetDouble() const;
+    const std::string& GetString() const;
+    RatioValue GetRatio() const;
+
+    // Direct children by name. A property without children becomes an Array
+    // when a child is set; SetChild on a scalar throws PropertyException.
+    bool ChildExists(const std::string& name) const;
+    Property& operator[](const std::string& name);
+    const Property& operator[](const std::string& name) const;
+    /// Adds the child, or replaces an existing one in place, and returns it.
+    Property& SetChild(const std::string& name);
+    Property& SetChild(const std::string& name, const std::string& text);
+    Property& SetChild(const std::string& name, const char* text);
+    Property& SetChild(const std::string& name, int64_t value);
+    /// The child takes the value's type, value and children under the given name.
+    Property& SetChild(const std::string& name, const Property& value);
+    /// Removes a direct child; returns whether there was one.
+    bool RemoveChild(const std::string& name);
+
+    // Children of an Array in order; Count() is 0 for anything else.
+    size_t Count() const;
+    Property& operator[](size_t index);
+    const Property& operator[](size_t index) const;
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+
+    // Descendants by SEPARATOR path relative to this property.
+    bool ChildExistsByPath(const std::string& path) const;
+    Property& ChildByPath(const std::string& path);
+    const Property& ChildByPath(const std::string& path) const;
+
+    /// Takes type, value and children of the argument and keeps this name.
+    void CopyDataFrom(const Property& other);
+
+    /// Equality of type, value and children (children by name, in order). The
+    /// top-level names are not compared: a control's unnamed value equals the
+    /// tree node it came from.
+    bool operator==(const Property& other) const;
+    bool operator!=(const Property& other) const { return !(*this == other); }
+
+    void Swap(Property& other) noexcept;
+
+private:
+    struct Int64Tag {};
+    Property(std::string name, Int64Tag, int64_t value);
+    void AssignInt64(int64_t value);
+    Property* FindChild(const std::string& name);
+    const Property* FindChild(const std::string& name) const;
+    Children& MutableChildren(const char* operation);
+
+    std::string m_name;
+    std::variant<std::monostate, bool, double, int64_t, std::string, RatioValue, Children> m_value;
+};
+
+ORVEX_PLATFORM_EXPORT void swap(Property& a, Property& b) noexcept;
+
+/// Text of a scalar value: "true"/"false", decimal integers, the shortest double
+/// that reads back exactly, the text itself, "num/den" for a Ratio; "" otherwise.
+ORVEX_PLATFORM_EXPORT std::string PropertyValueToString(const Property& property);
+
+} // namespace Core
+} // namespace Orvex

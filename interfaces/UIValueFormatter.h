@@ -1,0 +1,47 @@
+#pragma once
+/// \brief Display texts of numeric setting values, with fixed texts for marker values.
+/// \code
+/// std::unique_ptr<Orvex::Gui::UIValueFormatter> f(Orvex::Gui::CreateSampleRateUIValueFormatter());
+/// f->AddMarkerValue(Orvex::Core::Property("Auto", int64_t(-1)), "Same as input");
+/// f->FormatValue(Orvex::Core::Property("", int64_t(44100)));  // "44.1 kHz"
+/// f->Parse("Same as input", Orvex::PropertyTypes::Int64);       // Int64 -1
+/// \endcode
+/// Parse inverts FormatValue (marker texts included) and also accepts a bare
+/// number in display units; text it cannot read gives an empty property.
+#include "Property.h"
+#include "orvex_platform_export.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+namespace Gui {
+
+class ORVEX_PLATFORM_EXPORT UIValueFormatter
+{
+public:
+    virtual ~UIValueFormatter();
+
+    QString FormatValue(const Core::Property& value) const;
+    Core::Property Parse(const QString& text, PropertyTypes type) const;
+    /// The value is shown, and parsed back, as this fixed text.
+    void AddMarkerValue(const Core::Property& value, const QString& text);
+
+protected:
+    /// Display text of a value that is no marker.
+    virtual QString FormatPlain(const Core::Property& value) const;
+    /// Value of a text that is no marker; an empty property when unreadable.
+    virtual Core::Property ParsePlain(const QString& text, PropertyTypes type) const;
+
+private:
+    std::vector<std::pair<Core::Property, QString>> m_markers;
+};
+
+/// Bitrates are Int64 bits per second, shown in kilobits: 128000 -> "128 kbps".
+ORVEX_PLATFORM_EXPORT UIValueFormatter* CreateBitrateUIValueFormatter();
+/// Sample rates are Int64 Hz, shown in kilohertz: 44100 -> "44.1 kHz".
+ORVEX_PLATFORM_EXPORT UIValueFormatter* CreateSampleRateUIValueFormatter();
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,35 @@
+// Test main shared by every test executable: glog set up the way a host would,
+// a QApplication on a headless platform, then GoogleTest.
+#include <QApplication>
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+#include <glog/logging.h>
+
+#include <cstring>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // gtest_discover_tests runs the binary at build time without the test's
+    // environment, so the headless platform has to be the default here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    google::InitGoogleLogging(argv[0]);
+    FLAGS_logtostderr = false;
+    FLAGS_stderrthreshold = google::GLOG_ERROR;
+    FLAGS_logbuflevel = -1;
+    FLAGS_log_dir = ::testing::TempDir();
+
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+    // Listing needs no GUI; skipping it keeps discovery fast and leak-free.
+    std::unique_ptr<QApplication> app;
+    if (!listing)
+        app = std::make_unique<QApplication>(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    app.reset();
+    google::ShutdownGoogleLogging();
+    return result;
+}
