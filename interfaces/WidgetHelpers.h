@@ -1,0 +1,25 @@
+#pragma once
+/// \brief Styling hooks of the widget helpers.
+///
+/// RoundWidgetCorners marks a widget for rounded corners: it sets the dynamic
+/// property "roundedCorners" to true (for style-sheet selectors) and lets the
+/// widget paint its styled background (Qt::WA_StyledBackground), so a
+/// "border-radius" in the host's style sheet takes effect.
+///
+/// FixComboBox makes a combo box's popup honour style sheets: it gives the box
+/// a plain QListView as its view (the default delegate ignores item padding
+/// and height rules) and marks it with the dynamic property "fixedComboBox".
+/// Neither changes the box's items, current index or signals.
+#include "orvex_platform_export.h"
+
+class QComboBox;
+class QWidget;
+
+namespace Orvex {
+namespace GUI {
+
+ORVEX_PLATFORM_EXPORT void RoundWidgetCorners(QWidget* widget);
+ORVEX_PLATFORM_EXPORT void FixComboBox(QComboBox* comboBox);
+
+} // namespace GUI
+} // namespace Orvex
