@@ -65,6 +65,8 @@ public:
     Property(const Property& other);
     Property(Property&& other) noexcept;
     ~Property();
+    /// An Array without children: IsEmpty(), but of type Array, unlike Property(name).
+    static Property MakeArray(std::string name);
 
     /// Copy and move assignment take name, type and value.
     Property& operator=(const Property& other);
@@ -103,6 +105,15 @@ public:
     Property& SetChild(const std::string& name, const std::string& text);
     Property& SetChild(const std::string& name, const char* text);
     Property& SetChild(const std::string& name, int64_t value);
+    /// Every other integer type lands in Int64 too (bool does not: it has its own overload).
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    Property& SetChild(const std::string& name, T value)
+    {
+        return SetChild(name, static_cast<int64_t>(value));
+    }
+    Property& SetChild(const std::string& name, bool value);
+    Property& SetChild(const std::string& name, double value);
+    Property& SetChild(const std::string& name, const RatioValue& value);
     /// The child takes the value's type, value and children under the given name.
     Property& SetChild(const std::string& name, const Property& value);
     /// Removes a direct child; returns whether there was one.
@@ -134,6 +145,7 @@ public:
     void Swap(Property& other) noexcept;
 
 private:
+    friend struct PropertyAccess; // the deserializer appends children without look-ups
     struct Int64Tag {};
     Property(std::string name, Int64Tag, int64_t value);
     void AssignInt64(int64_t value);

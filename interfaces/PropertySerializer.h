@@ -76,8 +76,10 @@ public:
     /// meant for people to read and diff; false writes one compact line. Both
     /// read back identically.
     static void Serialize(const Property& property, const boost::intrusive_ptr<IDataOutput>& output, bool pretty);
-    /// Fills target (expected empty and unnamed) from the input. strict == true
-    /// rejects unknown keys in a node; false ignores them.
+    /// Replaces target (expected empty and unnamed) with the tree read from the
+    /// input, root name included. strict == true (what the library always
+    /// passes) rejects two children of one name, which a look-up by name could
+    /// never tell apart; false keeps both in order (look-ups find the first).
     static void Deserialize(Property& target, const boost::intrusive_ptr<IDataInput>& input, bool strict);
 };
 

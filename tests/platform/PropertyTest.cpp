@@ -1,0 +1,324 @@
+#include "Exception.h"
+#include "Property.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using Orvex::PropertyTypes;
+using Orvex::Core::ChildNameIsNotFound;
+using Orvex::Core::Property;
+using Orvex::Core::PropertyException;
+
+namespace {
+const std::string S = Property::SEPARATOR;
+
+Property SampleTree()
+{
+    Property preset("preset");
+    preset.SetChild("container", "mp4");
+    Property& video = preset.SetChild("video");
+    video.SetChild("bitrate", int64_t(5000000));
+    video.SetChild("codec").SetChild("profile", "high");
+    preset.SetChild("audio").SetChild("rate", int64_t(48000));
+    return preset;
+}
+} // namespace
+
+TEST(Property, ConstructorsGiveTheMatchingType)
+{
+    struct Row {
+        const char* name;
+        Property property;
+        PropertyTypes type;
+    };
+    const Row rows[] = {
+        {"name alone is empty", Property("x"), PropertyTypes::Empty},
+        {"bool", Property("x", true), PropertyTypes::Bool},
+        {"int lands in Int64", Property("x", 7), PropertyTypes::Int64},
+        {"unsigned lands in Int64", Property("x", 7u), PropertyTypes::Int64},
+        {"int64", Property("x", int64_t(1) << 40), PropertyTypes::Int64},
+        {"double", Property("x", 0.5), PropertyTypes::Double},
+        {"C string", Property("x", "text"), PropertyTypes::String},
+        {"std::string", Property("x", std::string("text")), PropertyTypes::String},
+        {"ratio", Property("x", Property::RatioValue(30000, 1001)), PropertyTypes::Ratio},
+        {"empty array", Property::MakeArray("x"), PropertyTypes::Array},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.property.Type(), row.type) << row.name;
+        EXPECT_EQ(row.property.Name(), "x") << row.name;
+    }
+    EXPECT_EQ(static_cast<int>(PropertyTypes::Bool), 1);
+    EXPECT_EQ(static_cast<int>(PropertyTypes::Array), 6);
+}
+
+TEST(Property, IsEmptyOnlyWithoutValueAndChildren)
+{
+    EXPECT_TRUE(Property().IsEmpty());
+    EXPECT_TRUE(Property("named").IsEmpty());
+    EXPECT_TRUE(Property::MakeArray("a").IsEmpty());
+    EXPECT_FALSE(Property("", false).IsEmpty());
+    EXPECT_FALSE(Property("", "").IsEmpty());
+    EXPECT_FALSE(SampleTree().IsEmpty());
+}
+
+TEST(Property, ScalarAssignmentReplacesTypeAndKeepsName)
+{
+    Property p("rate", 0.5);
+    p = int64_t(44100);
+    EXPECT_EQ(p.Type(), PropertyTypes::Int64);
+    EXPECT_EQ(p.GetInt64(), 44100);
+    p = "auto";
+    EXPECT_EQ(p.Type(), PropertyTypes::String);
+    EXPECT_EQ(p.GetString(), "auto");
+    p = Property::RatioValue(25, 1);
+    EXPECT_EQ(p.GetRatio(), Property::RatioValue(25));
+    EXPECT_EQ(p.Name(), "rate");
+
+    Property tree = SampleTree();
+    tree = true; // a tree turns scalar: its children go
+    EXPECT_EQ(tree.Type(), PropertyTypes::Bool);
+    EXPECT_EQ(tree.Count(), 0u);
+}
+
+TEST(Property, CopyAndMoveAssignmentTakeTheName)
+{
+    Property target("old", 1);
+    const Property source = SampleTree();
+    target = source;
+    EXPECT_EQ(target.Name(), "preset");
+    EXPECT_EQ(target, source);
+
+    Property moved("x");
+    moved = Property(source);
+    EXPECT_EQ(moved.Name(), "preset");
+    EXPECT_EQ(moved, source);
+}
+
+TEST(Property, AssignmentFromOwnDescendantIsSafe)
+{
+    Property tree = SampleTree();
+    tree = tree["video"]; // the source lives inside the target
+    EXPECT_EQ(tree.Name(), "video");
+    EXPECT_EQ(tree["bitrate"].GetInt64(), 5000000);
+
+    Property other = SampleTree();
+    other.CopyDataFrom(other.ChildByPath("video" + S + "codec"));
+    EXPECT_EQ(other.Name(), "preset");
+    EXPECT_EQ(other["profile"].GetString(), "high");
+}
+
+TEST(Property, MismatchingAccessorsConvertOrYieldNeutralValues)
+{
+    EXPECT_EQ(Property("", 2.9).GetInt64(), 2);
+    EXPECT_EQ(Property("", -2.9).GetInt64(), -2);
+    EXPECT_EQ(Property("", 1e300).GetInt64(), std::numeric_limits<int64_t>::max()) << "saturates, no UB";
+    EXPECT_EQ(Property("", std::numeric_limits<double>::quiet_NaN()).GetInt64(), 0);
+    EXPECT_EQ(Property("", Property::RatioValue(-7, 2)).GetInt64(), -3) << "quotient, truncated";
+    EXPECT_DOUBLE_EQ(Property("", Property::RatioValue(1, 4)).GetDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(Property("", int64_t(3)).GetDouble(), 3.0);
+    EXPECT_TRUE(Property("", int64_t(3)).GetBool());
+    EXPECT_FALSE(Property("", "true").GetBool());
+    EXPECT_EQ(Property("", int64_t(3)).GetString(), "");
+    EXPECT_EQ(Property("", "x").GetRatio(), Property::RatioValue(0, 1));
+    EXPECT_EQ(SampleTree().GetInt64(), 0);
+}
+
+TEST(Property, SetChildAddsInOrderAndReplacesInPlace)
+{
+    Property tree = SampleTree();
+    ASSERT_EQ(tree.Count(), 3u);
+    Property& replaced = tree.SetChild("container", int64_t(4));
+    EXPECT_EQ(&replaced, &tree[size_t(0)]) << "replacement keeps the position";
+    EXPECT_EQ(tree.Count(), 3u);
+    EXPECT_EQ(tree["container"].Type(), PropertyTypes::Int64);
+
+    tree.SetChild("video"); // name alone: replaced by an empty child
+    EXPECT_TRUE(tree["video"].IsEmpty());
+    EXPECT_EQ(tree[size_t(1)].Name(), "video");
+
+    Property& added = tree.SetChild("format", Property("ignored name", "avi"));
+    EXPECT_EQ(added.Name(), "format") << "the child takes the given name";
+    EXPECT_EQ(tree[size_t(3)].GetString(), "avi");
+
+    std::vector<std::string> names;
+    for (const Property& child : tree)
+        names.push_back(child.Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"container", "video", "audio", "format"}));
+}
+
+TEST(Property, SetChildWithValuesFromTheSameTree)
+{
+    Property tree = SampleTree();
+    // The text and the subtree live in the tree that grows; they must be copied first.
+    tree.SetChild("copy", tree["container"].GetString());
+    tree.SetChild("video2", tree["video"]);
+    tree.SetChild("self", tree);
+    EXPECT_EQ(tree["copy"].GetString(), "mp4");
+    EXPECT_EQ(tree["video2"], tree["video"]);
+    EXPECT_EQ(tree["self"].Count(), 5u);
+    EXPECT_EQ(tree["self"]["video2"]["bitrate"].GetInt64(), 5000000);
+}
+
+TEST(Property, SetChildOverloadsPickTheValueType)
+{
+    Property tree("t");
+    EXPECT_EQ(tree.SetChild("bool", true).Type(), PropertyTypes::Bool) << "a bool must not become Int64 1";
+    EXPECT_EQ(tree.SetChild("int", 5).Type(), PropertyTypes::Int64);
+    EXPECT_EQ(tree.SetChild("unsigned", 5u).Type(), PropertyTypes::Int64);
+    EXPECT_EQ(tree.SetChild("double", 2.5).Type(), PropertyTypes::Double);
+    EXPECT_EQ(tree.SetChild("ratio", Property::RatioValue(25)).Type(), PropertyTypes::Ratio);
+    EXPECT_EQ(tree.SetChild("text", "x").Type(), PropertyTypes::String);
+    EXPECT_EQ(tree.SetChild("string", std::string("x")).Type(), PropertyTypes::String);
+}
+
+TEST(Property, SetChildOnScalarThrowsAndChangesNothing)
+{
+    Property scalar("n", int64_t(5));
+    EXPECT_THROW(scalar.SetChild("x"), PropertyException);
+    EXPECT_EQ(scalar.GetInt64(), 5);
+}
+
+TEST(Property, MissingChildrenThrowChildNameIsNotFound)
+{
+    Property tree = SampleTree();
+    const Property& constTree = tree;
+    EXPECT_THROW(tree["nothing"], ChildNameIsNotFound);
+    EXPECT_THROW(constTree["nothing"], ChildNameIsNotFound);
+    EXPECT_THROW(tree[size_t(3)], ChildNameIsNotFound);
+    EXPECT_THROW(tree.ChildByPath("video" + S + "nothing"), ChildNameIsNotFound);
+    EXPECT_THROW(constTree.ChildByPath("container" + S + "deeper"), ChildNameIsNotFound);
+    EXPECT_THROW(Property("", 1)[size_t(0)], ChildNameIsNotFound);
+    try {
+        tree["nothing"];
+        ADD_FAILURE() << "no exception";
+    } catch (const Orvex::Exception& e) {
+        // Caught as the base as well, with a message naming both sides.
+        EXPECT_STREQ(e.what(), "no child 'nothing' in property 'preset'");
+    }
+}
+
+TEST(Property, PathOperations)
+{
+    Property tree = SampleTree();
+    struct Row {
+        const char* name;
+        std::string path;
+        bool exists;
+    };
+    const Row rows[] = {
+        {"direct child", "container", true},
+        {"two levels", "video" + S + "bitrate", true},
+        {"three levels", "video" + S + "codec" + S + "profile", true},
+        {"missing leaf", "video" + S + "quality", false},
+        {"below a scalar", "container" + S + "x", false},
+        {"trailing separator", "video" + S, false},
+        {"leading separator", S + "video", false},
+        {"empty path is the property itself", "", true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(tree.ChildExistsByPath(row.path), row.exists) << row.name;
+
+    tree.ChildByPath("video" + S + "codec" + S + "profile") = "main";
+    EXPECT_EQ(tree["video"]["codec"]["profile"].GetString(), "main");
+    EXPECT_EQ(&tree.ChildByPath(""), &tree);
+}
+
+TEST(Property, RemoveChild)
+{
+    Property tree = SampleTree();
+    EXPECT_TRUE(tree.RemoveChild("video"));
+    EXPECT_FALSE(tree.RemoveChild("video"));
+    EXPECT_FALSE(tree.ChildExists("video"));
+    EXPECT_EQ(tree[size_t(1)].Name(), "audio");
+}
+
+TEST(Property, CopyDataFromKeepsTheName)
+{
+    Property target("target", 1);
+    target.CopyDataFrom(SampleTree());
+    EXPECT_EQ(target.Name(), "target");
+    EXPECT_EQ(target.Count(), 3u);
+    EXPECT_EQ(target, SampleTree());
+}
+
+TEST(Property, Equality)
+{
+    struct Row {
+        const char* name;
+        Property a;
+        Property b;
+        bool equal;
+    };
+    Property renamedChild = SampleTree();
+    renamedChild.SetChild("extra", int64_t(1));
+    Property reordered("preset");
+    reordered.SetChild("b", int64_t(2));
+    reordered.SetChild("a", int64_t(1));
+    Property ordered("preset");
+    ordered.SetChild("a", int64_t(1));
+    ordered.SetChild("b", int64_t(2));
+    Property otherChildName("preset");
+    otherChildName.SetChild("a", int64_t(1));
+    otherChildName.SetChild("c", int64_t(2));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Row rows[] = {
+        {"top-level names are ignored", Property("a", 1), Property("b", 1), true},
+        {"int64 is not double", Property("", 1), Property("", 1.0), false},
+        {"bool is not int64", Property("", true), Property("", 1), false},
+        {"ratio is not double", Property("", Property::RatioValue(1, 2)), Property("", 0.5), false},
+        {"ratios compare reduced", Property("", Property::RatioValue(2, 4)), Property("", Property::RatioValue(1, 2)), true},
+        {"empty is not an empty array", Property(""), Property::MakeArray(""), false},
+        {"two empty properties", Property("x"), Property("y"), true},
+        {"NaN equals NaN", Property("", nan), Property("", nan), true},
+        {"different texts", Property("", "a"), Property("", "b"), false},
+        {"equal trees", SampleTree(), SampleTree(), true},
+        {"an extra child", SampleTree(), renamedChild, false},
+        {"child order matters", ordered, reordered, false},
+        {"child names matter", ordered, otherChildName, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.a == row.b, row.equal) << row.name;
+        EXPECT_EQ(row.a != row.b, !row.equal) << row.name;
+        EXPECT_EQ(row.b == row.a, row.equal) << row.name << " (reversed)";
+    }
+}
+
+TEST(Property, SwapExchangesNamesAndValues)
+{
+    Property a = SampleTree();
+    Property b("b", 2.5);
+    Orvex::Core::swap(a, b);
+    EXPECT_EQ(a.Name(), "b");
+    EXPECT_EQ(a.GetDouble(), 2.5);
+    EXPECT_EQ(b.Name(), "preset");
+    EXPECT_EQ(b, SampleTree());
+}
+
+TEST(Property, ValueToString)
+{
+    struct Row {
+        const char* name;
+        Property property;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"true", Property("", true), "true"},
+        {"false", Property("", false), "false"},
+        {"int64 minimum", Property("", std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
+        {"shortest double", Property("", 0.1), "0.1"},
+        {"integral double", Property("", 25.0), "25"},
+        {"text as is", Property("", "a/b"), "a/b"},
+        {"ratio", Property("", Property::RatioValue(30000, 1001)), "30000/1001"},
+        {"negative ratio keeps sign on numerator", Property("", Property::RatioValue(1, -2)), "-1/2"},
+        {"empty", Property(""), ""},
+        {"array", SampleTree(), ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Orvex::Core::PropertyValueToString(row.property), row.text) << row.name;
+}
+
+TEST(Property, SeparatorIsSlash)
+{
+    EXPECT_EQ(Property::SEPARATOR, "/");
+}
