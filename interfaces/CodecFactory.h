@@ -47,7 +47,6 @@ private:
     CoreManager();
     ~CoreManager();
     Proc::CodecFactoryPtr m_factory;
-    bool m_factoryReplaced = false;
 };
 
 } // namespace Core
