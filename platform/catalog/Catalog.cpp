@@ -44,7 +44,7 @@ const Core::Property& Child(const Core::Property& node, const std::string& key, 
     return node[key];
 }
 
-const std::string& Text(const Core::Property& node, const std::string& key, const std::string& where)
+const std::string& TextField(const Core::Property& node, const std::string& key, const std::string& where)
 {
     const Core::Property& child = Child(node, key, where);
     if (child.Type() != PropertyTypes::String)
@@ -54,7 +54,7 @@ const std::string& Text(const Core::Property& node, const std::string& key, cons
 
 std::string OptionalText(const Core::Property& node, const std::string& key, const std::string& where)
 {
-    return node.ChildExists(key) ? Text(node, key, where) : std::string();
+    return node.ChildExists(key) ? TextField(node, key, where) : std::string();
 }
 
 bool OptionalBool(const Core::Property& node, const std::string& key, bool defaultValue, const std::string& where)
@@ -110,15 +110,10 @@ CatalogItem ParseItem(const std::string& kind, const std::string& identifier, co
     if (node.ChildExists(CatalogKeys::CONSTRAINTS)) {
         const Core::Property& list = node[CatalogKeys::CONSTRAINTS];
         RequireSection(list, where + "/" + CatalogKeys::CONSTRAINTS);
-        size_t index = 0;
         for (const Core::Property& entry : list) {
-            const std::string entryWhere = where + "/" + CatalogKeys::CONSTRAINTS + "[" + std::to_string(index++) + "]";
-            const std::string& path = Text(entry, "path", entryWhere);
-            if (path.empty())
-                Fail(entryWhere, "empty 'path'");
-            if (item.constraints.count(path))
-                Fail(entryWhere, "a second constraint for '" + path + "'");
-            item.constraints[path] = BuildConstraint(entry, entryWhere + " (" + path + ")");
+            // Entries are named by their path; the serializer refuses a name twice.
+            const std::string& path = entry.Name();
+            item.constraints[path] = BuildConstraint(entry, where + "/" + CatalogKeys::CONSTRAINTS + "/" + path);
         }
     }
 
@@ -128,7 +123,7 @@ CatalogItem ParseItem(const std::string& kind, const std::string& identifier, co
         for (const Core::Property& rule : rules) {
             const std::string ruleWhere = where + "/" + CatalogKeys::RULES + "/" + rule.Name();
             const std::string source = OptionalText(rule, "source", ruleWhere);
-            const std::string& target = Text(rule, "target", ruleWhere);
+            const std::string& target = TextField(rule, "target", ruleWhere);
             if (target.empty())
                 Fail(ruleWhere, "empty 'target'");
             Conf::ConstraintPtr condition;
@@ -245,7 +240,7 @@ std::shared_ptr<const Catalog> Catalog::FromTrees(const std::vector<std::pair<st
                         if (entry.Type() == PropertyTypes::String) {
                             encoder.name = entry.GetString();
                         } else {
-                            encoder.name = Text(entry, "name", codecWhere);
+                            encoder.name = TextField(entry, "name", codecWhere);
                             encoder.hardware = OptionalBool(entry, "hardware", false, codecWhere);
                             encoder.available = OptionalBool(entry, "available", true, codecWhere);
                         }
@@ -278,7 +273,7 @@ std::shared_ptr<const Catalog> Catalog::FromTrees(const std::vector<std::pair<st
                     if (data.Type() != PropertyTypes::Array)
                         Fail(presetWhere, "'data' must be a preset tree");
                     catalog->m_presets.push_back(Conf::Preset::Create(data, preset.Name(),
-                                                                      Text(preset, "name", presetWhere),
+                                                                      TextField(preset, "name", presetWhere),
                                                                       OptionalText(preset, "shortName", presetWhere),
                                                                       tags));
                 }
