@@ -28,6 +28,15 @@ std::string DemangleFrame(const char* frame)
         return text;
     return text.substr(0, open + 1) + demangled.get() + text.substr(plus);
 }
+// The thrown object is Boost's wrapper around our class; its name is the inner one.
+std::string TypeName(const std::type_info& type)
+{
+    std::string name = boost::core::demangle(type.name());
+    const std::string wrapper = "boost::wrapexcept<";
+    if (name.rfind(wrapper, 0) == 0 && name.back() == '>')
+        name = name.substr(wrapper.size(), name.size() - wrapper.size() - 1);
+    return name;
+}
 } // namespace
 
 std::string GetCallStack()
@@ -53,7 +62,7 @@ const char* Exception::what() const noexcept
         if (const std::string* description = boost::get_error_info<TagDescription>(*this))
             m_what = *description;
         else
-            m_what = boost::core::demangle(typeid(*this).name());
+            m_what = TypeName(typeid(*this));
         return m_what.c_str();
     } catch (...) {
         return "Orvex::Exception";
