@@ -15,6 +15,11 @@ class UIValueFormatter;
 ///
 /// A correction is emitted as ValueFixed, which Create connects to the line
 /// edit's textEdited signal, so it reaches the owner's edit handler as if typed.
+///
+/// The correction runs on editingFinished and after every SetValue. A plain
+/// QLineEdit does not emit editingFinished for text its validator finds out of
+/// range, so the control also watches the line edit for Return, Enter and focus
+/// loss and corrects such text itself.
 class PRESETUI_EXPORT PropertyEditBox : public QObject, public Conf::IConstraintConsumer
 {
     Q_OBJECT
@@ -42,14 +47,22 @@ signals:
 public slots:
     void onTextEditFinished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     PropertyEditBox(QLineEdit* edit, UIValueFormatter* formatter);
     ~PropertyEditBox() override;
+
+    /// The line edit's text read as a value of the current type.
+    Core::Property ReadText() const;
+    void InstallRange(bool maximum, double value);
 
     QPointer<QLineEdit> m_edit; // not owned: belongs to the widget's form
     Core::Property m_value;
     PropertyTypes m_type = PropertyTypes::String;
     UIValueFormatter* m_formatter; // not owned, may be null
+    bool m_fixing = false; // a correction is being shown: do not correct again
 };
 
 } // namespace Gui

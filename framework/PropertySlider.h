@@ -32,6 +32,7 @@ private:
     ~PropertySlider() override;
 
     QPointer<QSlider> m_widget; // not owned: belongs to the widget's form
+    Core::Property m_value; // unnamed cache of the last value read
 };
 
 } // namespace Gui

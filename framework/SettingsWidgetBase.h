@@ -2,10 +2,38 @@
 #include "ControlAlignmentImpl.h"
 #include "SettingsWidgetImpl.h"
 
+#include <QObject>
 #include <QWidget>
 
 namespace Orvex {
 namespace Gui {
+
+/// \brief Lets a reference-counted widget outlive its Qt parent.
+///
+/// Watches the widget's current Qt parent. When that parent is destroyed while
+/// the widget still has references, the widget leaves it just before the
+/// parent deletes its children (hidden and without a parent, as
+/// QWidget::setParent(nullptr) leaves it); the last Release deletes it later.
+/// A widget without references is left to the parent, which deletes it as
+/// usual. SettingsWidgetBase holds one; concrete widgets never see it.
+class PRESETUI_EXPORT SettingsWidgetParentWatch : public QObject
+{
+public:
+    SettingsWidgetParentWatch(QWidget* widget, const IRefCountable* counted, const std::string& rootName);
+    ~SettingsWidgetParentWatch() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Watch(QWidget* parent);
+    void OnParentDestroyed(QObject* parent);
+
+    QWidget* const m_widget;              // the watched settings widget; owns this watch through its base
+    const IRefCountable* const m_counted; // the same object's counter
+    const std::string m_rootName;         // for the log line
+    QMetaObject::Connection m_parentConnection;
+};
 
 /// \brief The interface forwarding that every concrete settings widget shares,
 /// said once.
@@ -21,14 +49,28 @@ namespace Gui {
 /// };
 /// \endcode
 /// Interface is ISettingsWidget or an interface derived from it (the format
-/// widgets use ISettingsWidgetFormat). The counter starts at 0; the widget
-/// deletes itself when the last reference is released, leaving its Qt parent
-/// if it has one.
+/// widgets use ISettingsWidgetFormat). QWidget must come first among the bases:
+/// this base watches the QWidget from its constructor.
+///
+/// Lifetime, where reference counts meet Qt parenthood:
+/// - The counter starts at 0. Hand the widget out as a boost::intrusive_ptr;
+///   the last Release deletes it, leaving its Qt parent if it has one (a
+///   deleted QWidget removes itself from its parent, so the parent never
+///   deletes it a second time).
+/// - If the Qt parent is destroyed while references remain, the widget leaves
+///   the parent just before the parent deletes its children and lives on,
+///   hidden and without a parent, until its last reference is released. So a
+///   reference never dangles because a form went away first.
+/// - A widget nobody ever referenced (count 0) belongs to its Qt parent alone.
+/// - Never delete a referenced settings widget directly; release it.
 template <class Interface = ISettingsWidget>
 class SettingsWidgetBase : public virtual Interface, public SettingsWidgetImpl, public ControlAlignmentImpl
 {
 public:
-    SettingsWidgetBase(const std::string& rootName, QWidget* self) : SettingsWidgetImpl(rootName), m_self(self) {}
+    SettingsWidgetBase(const std::string& rootName, QWidget* self)
+        : SettingsWidgetImpl(rootName), m_self(self), m_parentWatch(self, this, rootName)
+    {
+    }
 
     void AddNotificationSink(ISettingsWidgetNotificationSink* sink) override
     {
@@ -57,6 +99,7 @@ public:
 
 private:
     QWidget* const m_self; // this object's own QWidget base
+    SettingsWidgetParentWatch m_parentWatch;
 };
 
 } // namespace Gui

@@ -1,0 +1,190 @@
+#include "framework/PropertyComboBox.h"
+
+#include "Exception.h"
+#include "PropertySerializer.h"
+#include "UIValueFormatter.h"
+#include "WidgetHelpers.h"
+
+#include <QIcon>
+#include <QVariantList>
+#include <algorithm>
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+namespace Orvex {
+namespace Gui {
+
+namespace {
+std::string Serialize(const Core::Property& tree)
+{
+    std::string text;
+    Core::PropertySerializer::Serialize(tree, Core::DataOutputString::Create(&text), true);
+    return text;
+}
+
+// A Ratio travels as the list [numerator, denominator]: GetValue turns a list
+// back into a Ratio, so a Ratio offered reads back as a Ratio (and never as a
+// String that merely looks like one).
+QVariant RatioDatum(const Core::Property& value)
+{
+    const Core::Property::RatioValue ratio = value.GetRatio();
+    return QVariantList{QVariant(qlonglong(ratio.numerator())), QVariant(qlonglong(ratio.denominator()))};
+}
+
+// The user data that stands for the value, as AddValue stores and SetValue
+// compares it; invalid for a type the box cannot show.
+QVariant Datum(const Core::Property& value)
+{
+    switch (value.Type()) {
+    case PropertyTypes::Bool:
+        return QVariant(value.GetBool());
+    case PropertyTypes::Double:
+        return QVariant(value.GetDouble());
+    case PropertyTypes::Int64:
+        return QVariant(qlonglong(value.GetInt64()));
+    case PropertyTypes::String:
+        return QVariant(QString::fromStdString(value.GetString()));
+    case PropertyTypes::Ratio:
+        return RatioDatum(value);
+    case PropertyTypes::Array:
+        return QVariant(QString::fromStdString(Serialize(value)));
+    default:
+        return QVariant();
+    }
+}
+} // namespace
+
+boost::intrusive_ptr<Conf::IConstraintConsumer> PropertyComboBox::Create(QComboBox* box, const std::string& domain,
+                                                                        UIValueFormatter* formatter)
+{
+    return new PropertyComboBox(box, domain, formatter);
+}
+
+PropertyComboBox::PropertyComboBox(QComboBox* box, const std::string& domain, UIValueFormatter* formatter)
+    : m_box(box), m_localization(Core::GetLocalizationManagerForDomain(domain)), m_formatter(formatter)
+{
+    if (!m_box)
+        return;
+    m_box->setFocusPolicy(Qt::NoFocus);
+    Orvex::GUI::RoundWidgetCorners(m_box);
+    Orvex::GUI::FixComboBox(m_box);
+}
+
+PropertyComboBox::~PropertyComboBox() = default;
+
+void PropertyComboBox::Reset()
+{
+    if (m_box)
+        m_box->clear();
+    m_serializedItems.clear();
+}
+
+void PropertyComboBox::AddValue(const std::string& label, const Core::Property& value)
+{
+    if (!m_box)
+        return;
+    const auto translated = [this, &label] { return QString::fromUtf8(m_localization.Translate(label).c_str()); };
+    QString text;
+    QVariant data;
+    try {
+        switch (value.Type()) {
+        case PropertyTypes::Bool:
+        case PropertyTypes::Double:
+            text = QString::fromUtf8(label.c_str());
+            break;
+        case PropertyTypes::Int64:
+            text = m_formatter ? m_formatter->FormatValue(value) : translated();
+            break;
+        case PropertyTypes::String:
+        case PropertyTypes::Ratio:
+        case PropertyTypes::Array:
+            text = translated();
+            break;
+        default:
+            VLOG(51) << "Skipped value '" << label << "' of a type a combo box cannot show";
+            return;
+        }
+        data = Datum(value);
+    } catch (const Orvex::Exception& e) {
+        VLOG(50) << boost::diagnostic_information(e);
+        return;
+    }
+    const int index = m_box->count();
+    m_box->insertItem(index, QIcon(), text, data);
+    if (value.Type() == PropertyTypes::Array)
+        m_serializedItems.push_back(index);
+}
+
+void PropertyComboBox::FinishValues()
+{
+    // Nothing is selected until SetValue chooses.
+    if (m_box)
+        m_box->setCurrentIndex(-1);
+}
+
+void PropertyComboBox::SetValue(const Core::Property& value)
+{
+    if (!m_box)
+        return;
+    QVariant datum;
+    try {
+        datum = Datum(value);
+    } catch (const Orvex::Exception& e) {
+        VLOG(50) << boost::diagnostic_information(e);
+        return;
+    }
+    if (!datum.isValid())
+        return;
+    for (int i = 0; i < m_box->count(); ++i) {
+        if (m_box->itemData(i) == datum) {
+            m_box->setCurrentIndex(i);
+            break;
+        }
+    }
+    if (m_box->currentIndex() == -1 && m_box->count() > 0)
+        m_box->setCurrentIndex(0);
+}
+
+Core::Property PropertyComboBox::GetValue()
+{
+    if (!m_box || m_box->currentIndex() < 0)
+        return Core::Property();
+    const int index = m_box->currentIndex();
+    const QVariant data = m_box->itemData(index);
+    switch (static_cast<QMetaType::Type>(data.type())) {
+    case QMetaType::Bool:
+        return Core::Property(std::string(), data.toBool());
+    case QMetaType::LongLong:
+        return Core::Property(std::string(), int64_t(data.toLongLong()));
+    case QMetaType::Double:
+        return Core::Property(std::string(), data.toDouble());
+    case QMetaType::QVariantList: {
+        const QVariantList list = data.toList();
+        if (list.isEmpty())
+            return Core::Property();
+        const int64_t denominator = list.last().toLongLong();
+        if (denominator == 0)
+            return Core::Property();
+        return Core::Property(std::string(), Core::Property::RatioValue(list.first().toLongLong(), denominator));
+    }
+    case QMetaType::QString: {
+        const QByteArray utf8 = data.toString().toUtf8();
+        std::string text(utf8.constData(), size_t(utf8.size()));
+        if (std::find(m_serializedItems.begin(), m_serializedItems.end(), index) == m_serializedItems.end())
+            return Core::Property(std::string(), std::move(text));
+        Core::Property tree;
+        try {
+            Core::PropertySerializer::Deserialize(tree, Core::DataInputString::Create(&text), true);
+        } catch (const Orvex::Exception& e) {
+            VLOG(50) << boost::diagnostic_information(e);
+            return Core::Property();
+        }
+        return tree;
+    }
+    default:
+        return Core::Property();
+    }
+}
+
+} // namespace Gui
+} // namespace Orvex

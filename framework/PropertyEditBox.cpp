@@ -1,0 +1,209 @@
+#include "framework/PropertyEditBox.h"
+
+#include "Exception.h"
+#include "UIValueFormatter.h"
+
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QKeyEvent>
+#include <boost/exception/diagnostic_information.hpp>
+#include <cmath>
+#include <glog/logging.h>
+#include <limits>
+
+namespace Orvex {
+namespace Gui {
+
+namespace {
+std::string ToUtf8(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), size_t(utf8.size()));
+}
+
+// The integer nearest to a bound on its inside (a fractional bottom rounds up,
+// a fractional top down), kept inside the Int64 range: the corrected value
+// must pass the bound it was corrected to.
+int64_t IntegerInside(double bound, bool isBottom)
+{
+    const double rounded = isBottom ? std::ceil(bound) : std::floor(bound);
+    if (rounded >= 9223372036854775807.0)
+        return std::numeric_limits<int64_t>::max();
+    if (rounded <= -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(rounded);
+}
+} // namespace
+
+boost::intrusive_ptr<Conf::IConstraintConsumer> PropertyEditBox::Create(QLineEdit* edit, UIValueFormatter* formatter)
+{
+    boost::intrusive_ptr<PropertyEditBox> control(new PropertyEditBox(edit, formatter));
+    if (edit) {
+        connect(edit, &QLineEdit::editingFinished, control.get(), &PropertyEditBox::onTextEditFinished);
+        connect(control.get(), &PropertyEditBox::ValueFixed, edit, &QLineEdit::textEdited);
+        edit->installEventFilter(control.get());
+    }
+    return control;
+}
+
+PropertyEditBox::PropertyEditBox(QLineEdit* edit, UIValueFormatter* formatter)
+    : m_edit(edit), m_value(std::string(), std::string()), m_formatter(formatter)
+{
+}
+
+PropertyEditBox::~PropertyEditBox() = default;
+
+void PropertyEditBox::SetMaximum(int64_t value)
+{
+    InstallRange(true, double(value));
+}
+
+void PropertyEditBox::SetMaximum(double value)
+{
+    InstallRange(true, value);
+}
+
+void PropertyEditBox::SetMinimum(int64_t value)
+{
+    InstallRange(false, double(value));
+}
+
+void PropertyEditBox::SetMinimum(double value)
+{
+    InstallRange(false, value);
+}
+
+void PropertyEditBox::InstallRange(bool maximum, double value)
+{
+    if (!m_edit)
+        return;
+    const QValidator* previous = m_edit->validator();
+    auto* validator = new QDoubleValidator(this);
+    if (const auto* range = qobject_cast<const QDoubleValidator*>(previous))
+        validator->setRange(range->bottom(), range->top(), range->decimals());
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    if (maximum)
+        validator->setTop(value);
+    else
+        validator->setBottom(value);
+    m_edit->setValidator(validator);
+    // Each bound replaces the validator; the one it replaces is dropped when it
+    // is ours, so repeated constraint passes do not pile validators up.
+    if (previous && previous->parent() == this)
+        delete previous;
+}
+
+Core::Property PropertyEditBox::ReadText() const
+{
+    const QString text = m_edit ? m_edit->text() : QString();
+    switch (m_type) {
+    case PropertyTypes::Double:
+        return Core::Property(std::string(), text.toDouble());
+    case PropertyTypes::Int64:
+        if (m_formatter)
+            return m_formatter->Parse(text, PropertyTypes::Int64);
+        return Core::Property(std::string(), int64_t(text.toLongLong(nullptr, 10)));
+    case PropertyTypes::String:
+        if (m_formatter)
+            return m_formatter->Parse(text, PropertyTypes::String);
+        return Core::Property(std::string(), ToUtf8(text));
+    default:
+        return Core::Property();
+    }
+}
+
+Core::Property PropertyEditBox::GetValue()
+{
+    switch (m_type) {
+    case PropertyTypes::Double:
+    case PropertyTypes::Int64:
+    case PropertyTypes::String:
+        // Without its line edit (the form went away first) there is no value to report.
+        if (!m_edit)
+            return Core::Property();
+        m_value = ReadText();
+        break;
+    default:
+        LOG(INFO) << "Call with unsupported type.";
+        break;
+    }
+    return m_value;
+}
+
+void PropertyEditBox::SetValue(const Core::Property& value)
+{
+    m_type = value.Type();
+    if (!m_edit)
+        return;
+    QString text;
+    switch (m_type) {
+    case PropertyTypes::Double:
+        text = QString::number(value.GetDouble(), 'g', 6);
+        break;
+    case PropertyTypes::Int64:
+        text = m_formatter ? m_formatter->FormatValue(value) : QString::number(qlonglong(value.GetInt64()));
+        break;
+    case PropertyTypes::String: {
+        // A text is not held to a numeric range.
+        const QValidator* previous = m_edit->validator();
+        m_edit->setValidator(nullptr);
+        if (previous && previous->parent() == this)
+            delete previous;
+        text = QString::fromUtf8(value.GetString().c_str(), int(value.GetString().size()));
+        break;
+    }
+    default:
+        LOG(INFO) << "Call with unsupported type.";
+        break;
+    }
+    m_edit->setText(text);
+    onTextEditFinished();
+}
+
+void PropertyEditBox::onTextEditFinished()
+{
+    if (m_fixing || !m_edit)
+        return;
+    if (m_type != PropertyTypes::Double && m_type != PropertyTypes::Int64)
+        return;
+    const auto* range = qobject_cast<const QDoubleValidator*>(m_edit->validator());
+    if (!range)
+        return;
+    try {
+        const Core::Property read = ReadText();
+        const double value = m_type == PropertyTypes::Double ? read.GetDouble() : double(read.GetInt64());
+        const bool belowBottom = value < range->bottom();
+        if (!belowBottom && !(value > range->top()))
+            return;
+        const double bound = belowBottom ? range->bottom() : range->top();
+        const Core::Property corrected = m_type == PropertyTypes::Double
+            ? Core::Property(std::string(), bound)
+            : Core::Property(std::string(), IntegerInside(bound, belowBottom));
+        // A formatter whose text does not read back exactly could otherwise
+        // make the check inside SetValue correct again, without end.
+        m_fixing = true;
+        SetValue(corrected);
+        m_fixing = false;
+        emit ValueFixed(m_edit->text());
+    } catch (const std::exception& e) {
+        m_fixing = false;
+        VLOG(50) << boost::diagnostic_information(e);
+    }
+}
+
+bool PropertyEditBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edit || m_edit->hasAcceptableInput())
+        return false;
+    bool finished = event->type() == QEvent::FocusOut;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        finished = key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    if (finished)
+        onTextEditFinished();
+    return false;
+}
+
+} // namespace Gui
+} // namespace Orvex

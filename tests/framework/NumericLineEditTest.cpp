@@ -1,0 +1,84 @@
+#include "WidgetLeakCheck.h"
+
+#include "framework/NumericLineEdit.h"
+
+#include <QApplication>
+#include <QIntValidator>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using Orvex::Gui::NumericLineEdit;
+
+namespace {
+
+class NumericLineEditTest : public WidgetTest
+{
+};
+
+TEST_F(NumericLineEditTest, CommaAndFullStopNeverReachTheText)
+{
+    NumericLineEdit edit;
+    QTest::keyClicks(&edit, "1,5");
+    EXPECT_EQ(edit.text(), "15");
+    QTest::keyClicks(&edit, ".0");
+    EXPECT_EQ(edit.text(), "150");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "15") << "other keys still reach the line edit";
+}
+
+struct FinishRow {
+    const char* name;
+    std::function<void(QLineEdit*)> finish;
+};
+
+class NumericLineEditFinishes : public WidgetTest, public ::testing::WithParamInterface<FinishRow>
+{
+};
+
+TEST_P(NumericLineEditFinishes, ReportsTheEndOfAnEditWhereAPlainLineEditStaysSilent)
+{
+    // Text the validator does not accept: QLineEdit itself reports nothing.
+    QIntValidator range(100, 1000);
+    NumericLineEdit numeric;
+    QLineEdit plain;
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&numeric), &plain}) {
+        edit->setValidator(&range);
+        QTest::keyClicks(edit, "5");
+        ASSERT_FALSE(edit->hasAcceptableInput());
+    }
+    QSignalSpy numericFinished(&numeric, &QLineEdit::editingFinished);
+    QSignalSpy plainFinished(&plain, &QLineEdit::editingFinished);
+
+    GetParam().finish(&numeric);
+    GetParam().finish(&plain);
+
+    EXPECT_EQ(numericFinished.count(), 1);
+    EXPECT_EQ(plainFinished.count(), 0);
+}
+
+TEST_P(NumericLineEditFinishes, ReportsTheEndOfAnUnchangedEdit)
+{
+    NumericLineEdit numeric;
+    numeric.setText("42");
+    QSignalSpy finished(&numeric, &QLineEdit::editingFinished);
+
+    GetParam().finish(&numeric);
+
+    EXPECT_GE(finished.count(), 1);
+    EXPECT_EQ(numeric.text(), "42");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NumericLineEditFinishes,
+    ::testing::Values(FinishRow{"Return", [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Return); }},
+                      FinishRow{"Enter", [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Enter); }},
+                      FinishRow{"FocusLoss",
+                                [](QLineEdit* edit) {
+                                    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+                                    QApplication::sendEvent(edit, &focusOut);
+                                }}),
+    [](const ::testing::TestParamInfo<FinishRow>& info) { return std::string(info.param.name); });
+
+} // namespace
