@@ -193,10 +193,16 @@ void PropertyEditBox::onTextEditFinished()
 
 bool PropertyEditBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_edit || m_edit->hasAcceptableInput())
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusOut)
         return false;
-    bool finished = event->type() == QEvent::FocusOut;
-    if (event->type() == QEvent::KeyPress) {
+    // qobject_cast fails while the line edit is being destroyed (it sends a
+    // focus-out from ~QWidget), so a half-destroyed edit is never touched.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || edit != m_edit.data() || edit->hasAcceptableInput())
+        return false;
+    bool finished = type == QEvent::FocusOut;
+    if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         finished = key == Qt::Key_Return || key == Qt::Key_Enter;
     }

@@ -4,7 +4,10 @@
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertySpinBox.h"
 
+#include "PropertySerializer.h"
+
 #include <QFormLayout>
+#include <QTest>
 
 namespace FrameworkFixtures {
 
@@ -16,6 +19,11 @@ std::string Path(std::initializer_list<std::string> components)
     for (const std::string& component : components)
         path += (path.empty() ? "" : Property::SEPARATOR) + component;
     return path;
+}
+
+void ClickIndicator(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
 }
 
 FixtureSettingsWidget::FixtureSettingsWidget(QWidget* parent)
@@ -148,3 +156,10 @@ Property UnitsFormatter::ParsePlain(const QString& text, Orvex::PropertyTypes ty
 }
 
 } // namespace FrameworkFixtures
+
+void Orvex::Core::PrintTo(const Property& property, std::ostream* out)
+{
+    std::string text;
+    PropertySerializer::Serialize(property, DataOutputString::Create(&text), false);
+    *out << text;
+}

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@
 namespace FrameworkFixtures {
 
 std::string Path(std::initializer_list<std::string> components);
+
+// Clicks a check box on its indicator, as a user would; its centre may lie
+// outside the click area when a layout stretches the box.
+void ClickIndicator(QCheckBox* box);
 
 // A settings widget with a combo box ("mode"), a spin box ("options/level") and
 // a check box ("options/enabled"), two aligned captions, and every input
@@ -135,3 +140,10 @@ protected:
 };
 
 } // namespace FrameworkFixtures
+
+namespace Orvex {
+namespace Core {
+// Failure messages show trees as their serialized text.
+void PrintTo(const Property& property, std::ostream* out);
+} // namespace Core
+} // namespace Orvex

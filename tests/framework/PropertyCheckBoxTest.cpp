@@ -20,9 +20,9 @@ protected:
 TEST_F(PropertyCheckBoxTest, ReadsWhatTheUserClicked)
 {
     box.show();
-    QTest::mouseClick(&box, Qt::LeftButton);
+    FrameworkFixtures::ClickIndicator(&box);
     EXPECT_EQ(control->GetValue(), Property("", true));
-    QTest::mouseClick(&box, Qt::LeftButton);
+    FrameworkFixtures::ClickIndicator(&box);
     EXPECT_EQ(control->GetValue(), Property("", false));
 }
 

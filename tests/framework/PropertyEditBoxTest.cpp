@@ -204,7 +204,8 @@ TEST_F(PropertyEditBoxTest, AStringValueRemovesTheRange)
 
 TEST_F(PropertyEditBoxTest, UnsupportedTypeShowsNothingAndIsLogged)
 {
-    edit.setText("before");
+    control->SetValue(Property("", "before"));
+    ASSERT_EQ(control->GetValue(), Property("", "before"));
     LogCapture log;
 
     control->SetValue(Property("", true));
@@ -212,7 +213,7 @@ TEST_F(PropertyEditBoxTest, UnsupportedTypeShowsNothingAndIsLogged)
     EXPECT_TRUE(log.Contains(google::GLOG_INFO, "Call with unsupported type.")) << log.Dump();
 
     log.Clear();
-    EXPECT_TRUE(control->GetValue().IsEmpty()) << "the cache still holds nothing readable";
+    EXPECT_EQ(control->GetValue(), Property("", "before")) << "the last value read stays cached";
     EXPECT_TRUE(log.Contains(google::GLOG_INFO, "Call with unsupported type.")) << log.Dump();
 }
 

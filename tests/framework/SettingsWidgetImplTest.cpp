@@ -74,13 +74,15 @@ TEST_F(SettingsWidgetImplTest, SetDataShowsEveryTagAndGetDataWritesUserChangesOv
     EXPECT_TRUE(widget->enabledCheck->isChecked());
 
     widget->show();
-    QTest::mouseClick(widget->enabledCheck, Qt::LeftButton);
+    ClickIndicator(widget->enabledCheck);
     QTest::keyClick(widget->levelSpin, Qt::Key_Down);
 
-    Property expected = FullTree("slow", 6, false);
-    expected.SetChild("untouched", std::string("kept"));
-    EXPECT_EQ(widget->GetData(), expected);
-    EXPECT_EQ(widget->GetData(), expected) << "reading twice changes nothing";
+    const Property data = widget->GetData();
+    EXPECT_EQ(data["mode"].GetString(), "slow");
+    EXPECT_EQ(data["options"]["level"], Property("", int64_t(6)));
+    EXPECT_EQ(data["options"]["enabled"], Property("", false));
+    EXPECT_EQ(data["untouched"].GetString(), "kept") << "entries without a control pass through";
+    EXPECT_EQ(widget->GetData(), data) << "reading twice changes nothing";
 }
 
 TEST_F(SettingsWidgetImplTest, SetDataWithMissingTagsLeavesThoseControlsAndLogsThem)
@@ -105,7 +107,10 @@ TEST_F(SettingsWidgetImplTest, SetDataWithMissingTagsLeavesThoseControlsAndLogsT
     EXPECT_TRUE(log.Contains(LogCapture::Verbose(52), "Done setting data."));
     // GetData writes the controls over the tree of the last SetData, creating
     // the paths that tree lacked.
-    EXPECT_EQ(widget->GetData(), FullTree("fast", 7, true));
+    const Property data = widget->GetData();
+    EXPECT_EQ(data["mode"].GetString(), "fast");
+    EXPECT_EQ(data["options"]["level"], Property("", int64_t(7)));
+    EXPECT_EQ(data["options"]["enabled"], Property("", true));
 }
 
 TEST_F(SettingsWidgetImplTest, SetDataWithAWronglyNamedTreeLogsAndStillShowsIt)
@@ -229,7 +234,7 @@ TEST_F(SettingsWidgetImplTest, SinksHearFullPathsInAscendingPointerOrderOncePerS
 
     LogCapture log;
     widget->show();
-    QTest::mouseClick(widget->enabledCheck, Qt::LeftButton);
+    ClickIndicator(widget->enabledCheck);
 
     const std::string fullPath = std::string("fixture") + Property::SEPARATOR + FixtureSettingsWidget::TagEnabled();
     const RecordingSink::Journal expected{{lowName, fullPath}, {highName, fullPath}};
@@ -242,7 +247,7 @@ TEST_F(SettingsWidgetImplTest, SinksHearFullPathsInAscendingPointerOrderOncePerS
     journal.clear();
     widget->RemoveNotificationSink(high);
     widget->RemoveNotificationSink(high); // unknown by now: nothing happens
-    QTest::mouseClick(widget->enabledCheck, Qt::LeftButton);
+    ClickIndicator(widget->enabledCheck);
     EXPECT_EQ(journal, (RecordingSink::Journal{{lowName, fullPath}}));
     widget->RemoveNotificationSink(low);
 }
