@@ -17,7 +17,7 @@ namespace {
 
 // A label key the "core" domain translates, so that a translated item text
 // can be told from an untranslated one.
-const std::string kTranslatedKey = "codec.h264";
+const std::string kTranslatedKey = "h264";
 
 std::string Translated(const std::string& key)
 {
@@ -55,6 +55,7 @@ class PropertyComboBoxValueTypes : public WidgetTest, public ::testing::WithPara
 TEST_P(PropertyComboBoxValueTypes, OfferedValueIsShownSelectedAndReadBack)
 {
     const ValueTypeRow& row = GetParam();
+    ASSERT_NE(Translated(kTranslatedKey), kTranslatedKey) << "the catalog no longer translates the key";
     QComboBox box;
     UnitsFormatter formatter;
     const auto control = PropertyComboBox::Create(&box, "core", row.withFormatter ? &formatter : nullptr);
