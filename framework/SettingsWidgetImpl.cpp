@@ -52,8 +52,15 @@ void SettingsWidgetImpl::NotifySettingChanged(const std::string& tag)
 {
     const std::string fullPath = m_rootName + Core::Property::SEPARATOR + tag;
     VLOG(52) << "The setting [" << tag << "] has changed; notifying the subscribers using the full path [" << fullPath << "]...";
-    for (ISettingsWidgetNotificationSink* sink : m_sinks)
-        sink->OnSettingChanged(fullPath);
+    // Called from the widgets' Qt slots: a failing sink is logged and the
+    // others still hear of the change, but nothing reaches Qt's event loop.
+    for (ISettingsWidgetNotificationSink* sink : m_sinks) {
+        try {
+            sink->OnSettingChanged(fullPath);
+        } catch (const std::exception& e) {
+            VLOG(50) << boost::diagnostic_information(e);
+        }
+    }
 }
 
 void SettingsWidgetImpl::AddNotificationSink(ISettingsWidgetNotificationSink* sink)

@@ -30,6 +30,7 @@ public:
     /// Stores the control under the tag, replacing (and releasing) an earlier one.
     void RegisterControl(const std::string& tag, const ControlPtr& control);
     /// Tells every sink, in ascending pointer order, of a user change under tag.
+    /// An exception from a sink is logged (verbose 50) and the next sink follows.
     void NotifySettingChanged(const std::string& tag);
 
     void AddNotificationSink(ISettingsWidgetNotificationSink* sink);

@@ -4,6 +4,7 @@
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertySpinBox.h"
 
+#include "Exception.h"
 #include "PropertySerializer.h"
 
 #include <QFormLayout>
@@ -54,6 +55,11 @@ FixtureSettingsWidget::FixtureSettingsWidget(QWidget* parent)
     connect(levelSpin, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int) { NotifySettingChanged(TagLevel()); });
     connect(enabledCheck, &QCheckBox::toggled, this, [this](bool) { NotifySettingChanged(TagEnabled()); });
+}
+
+void ThrowingSink::OnSettingChanged(const std::string& fullPath)
+{
+    BOOST_THROW_EXCEPTION(Orvex::Exception() << Orvex::TagDescription("sink failed for " + fullPath));
 }
 
 boost::intrusive_ptr<const Orvex::Conf::IPropertyConstraint> ValueListConstraint::Create(Values values)

@@ -70,6 +70,13 @@ private:
     Journal& m_journal;
 };
 
+// A sink that fails, as a host's sink might.
+class ThrowingSink : public Orvex::Gui::ISettingsWidgetNotificationSink
+{
+public:
+    void OnSettingChanged(const std::string& fullPath) override;
+};
+
 // Offers its values in order, then FinishValues.
 class ValueListConstraint : public Orvex::Conf::IPropertyConstraint, public LiveCounted<ValueListConstraint>
 {

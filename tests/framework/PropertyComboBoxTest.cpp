@@ -191,4 +191,21 @@ TEST_F(PropertyComboBoxTest, ItemsKeepTheOrderOfferedAcrossTypes)
     EXPECT_EQ(control->GetValue(), SmallTree("x"));
 }
 
+TEST_F(PropertyComboBoxTest, TwoBoxesKeepTheirOwnItemsAndSelections)
+{
+    QComboBox otherBox;
+    const auto other = PropertyComboBox::Create(&otherBox, "core");
+    OfferThree();
+    other->AddValue("x", Property("", "x"));
+    other->FinishValues();
+
+    control->SetValue(Property("", "c"));
+    other->SetValue(Property("", "x"));
+    control->Reset();
+
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_EQ(otherBox.count(), 1);
+    EXPECT_EQ(other->GetValue(), Property("", "x"));
+}
+
 } // namespace

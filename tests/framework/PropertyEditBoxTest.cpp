@@ -163,6 +163,23 @@ TEST_F(PropertyEditBoxTest, Int64IsCorrectedToTheNearestIntegerInsideAFractional
     EXPECT_EQ(edited.count(), 1);
 }
 
+TEST_F(PropertyEditBoxTest, Int64WithFormatterIsCorrectedInTheFormattersText)
+{
+    QLineEdit formatted;
+    UnitsFormatter formatter;
+    const auto formattedControl = PropertyEditBox::Create(&formatted, &formatter);
+    QSignalSpy formattedEdited(&formatted, &QLineEdit::textEdited);
+    formattedControl->SetMinimum(int64_t(8));
+    formattedControl->SetMaximum(int64_t(320));
+
+    formattedControl->SetValue(Property("", int64_t(1000)));
+
+    EXPECT_EQ(formatted.text(), "320 units");
+    ASSERT_EQ(formattedEdited.count(), 1);
+    EXPECT_EQ(formattedEdited.at(0).at(0).toString(), "320 units");
+    EXPECT_EQ(formattedControl->GetValue(), Property("", int64_t(320)));
+}
+
 TEST_F(PropertyEditBoxTest, WithoutARangeNothingIsCorrected)
 {
     control->SetValue(Property("", int64_t(-5)));

@@ -252,6 +252,24 @@ TEST_F(SettingsWidgetImplTest, SinksHearFullPathsInAscendingPointerOrderOncePerS
     widget->RemoveNotificationSink(low);
 }
 
+TEST_F(SettingsWidgetImplTest, AFailingSinkIsLoggedAndTheOthersStillHear)
+{
+    RecordingSink::Journal journal;
+    ThrowingSink failing;
+    RecordingSink recording("recording", journal);
+    widget->AddNotificationSink(&failing);
+    widget->AddNotificationSink(&recording);
+    LogCapture log;
+
+    widget->show();
+    EXPECT_NO_THROW(ClickIndicator(widget->enabledCheck));
+
+    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_EQ(log.CountContaining("sink failed for fixture"), 1) << log.Dump();
+    widget->RemoveNotificationSink(&failing);
+    widget->RemoveNotificationSink(&recording);
+}
+
 TEST_F(SettingsWidgetImplTest, GetWidgetPtrIsTheWidgetItself)
 {
     const boost::intrusive_ptr<ISettingsWidget> asInterface = widget;
