@@ -42,5 +42,11 @@ void SettingsWidgetParentWatch::OnParentDestroyed(QObject* parent)
     m_widget->setParent(nullptr);
 }
 
+void SettingsWidgetParentWatch::ReportDeletedWhileReferenced(const std::string& rootName, uint32_t references)
+{
+    LOG(ERROR) << "Settings widget '" << rootName << "' was deleted directly with " << references
+               << " reference(s) left; release it instead";
+}
+
 } // namespace Gui
 } // namespace Orvex

@@ -22,6 +22,9 @@ public:
     SettingsWidgetParentWatch(QWidget* widget, const IRefCountable* counted, const std::string& rootName);
     ~SettingsWidgetParentWatch() override;
 
+    /// Logs the error of a settings widget deleted directly while references remain.
+    static void ReportDeletedWhileReferenced(const std::string& rootName, uint32_t references);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,6 +73,12 @@ public:
     SettingsWidgetBase(const std::string& rootName, QWidget* self)
         : SettingsWidgetImpl(rootName), m_self(self), m_parentWatch(self, this, rootName)
     {
+    }
+    ~SettingsWidgetBase() override
+    {
+        // Only a direct delete (not the last Release) gets here with references left.
+        if (m_refCount.GetRefCountImpl() != 0)
+            SettingsWidgetParentWatch::ReportDeletedWhileReferenced(RootName(), m_refCount.GetRefCountImpl());
     }
 
     void AddNotificationSink(ISettingsWidgetNotificationSink* sink) override

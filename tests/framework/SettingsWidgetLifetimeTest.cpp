@@ -1,6 +1,7 @@
 // Where reference counts meet Qt parenthood. Run under ASan: a double delete or
 // a dangling reference shows there as a use after free.
 #include "FrameworkFixtures.h"
+#include "LogCapture.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -98,6 +99,19 @@ TEST_F(SettingsWidgetLifetimeTest, AnUnreferencedWidgetBelongsToItsParent)
 
     EXPECT_FALSE(embedded);
     EXPECT_EQ(LiveCounted<FixtureSettingsWidget>::Live(), 0);
+}
+
+TEST_F(SettingsWidgetLifetimeTest, ADirectDeleteOfAReferencedWidgetIsReportedAsAnError)
+{
+    auto* widget = new FixtureSettingsWidget;
+    widget->AddRef(); // a reference that is never released: nothing may touch it afterwards
+    LogCapture log;
+
+    delete widget;
+
+    EXPECT_TRUE(log.Contains(google::GLOG_ERROR,
+                             "Settings widget 'fixture' was deleted directly with 1 reference(s) left; release it instead"))
+        << log.Dump();
 }
 
 } // namespace
