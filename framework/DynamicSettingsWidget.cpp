@@ -1,0 +1,110 @@
+#include "framework/DynamicSettingsWidget.h"
+
+#include "framework/ControlEventSink.h"
+#include "framework/PropertyCheckBox.h"
+#include "framework/PropertyComboBox.h"
+#include "framework/PropertyEditBox.h"
+#include "framework/PropertySlider.h"
+#include "framework/PropertySpinBox.h"
+#include "ui_DynamicSettingsWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <glog/logging.h>
+
+namespace Orvex {
+namespace Gui {
+
+DynamicSettingsWidget::DynamicSettingsWidget(const std::string& localizationDomain, QWidget* parent)
+    : QWidget(parent),
+      SettingsWidgetBase(std::string(), this),
+      m_localization(Core::GetLocalizationManagerForDomain(localizationDomain)),
+      m_ui(std::make_unique<Ui::DynamicSettingsWidget>())
+{
+    m_ui->setupUi(this);
+}
+
+DynamicSettingsWidget::~DynamicSettingsWidget() = default;
+
+void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
+{
+    if (parameter.Type() != PropertyTypes::Array) {
+        LOG(WARNING) << "Parameter '" << parameter.Name() << "' is not an array.";
+        return;
+    }
+    if (!parameter.ChildExists(KEY_PARAMETER_ID) || !parameter.ChildExists(KEY_CONTROL_TYPE_ID)) {
+        LOG(WARNING) << "Parameter '" << parameter.Name() << "' doesn't have all mandatory fields.";
+        return;
+    }
+    const std::string controlType = parameter[KEY_CONTROL_TYPE_ID].GetString();
+    const std::string tag = parameter[KEY_PARAMETER_ID].GetString();
+
+    QWidget* input = nullptr;
+    QHBoxLayout* sliderLayout = nullptr;
+    auto sink = std::make_unique<ControlEventSink>(this, tag);
+    if (controlType == CONTROL_TYPE_COMBO) {
+        auto* box = new QComboBox(this);
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), sink.get(),
+                &ControlEventSink::onComboCurrentIndexChanged);
+        RegisterControl(tag, PropertyComboBox::Create(box, m_localization.Domain(), nullptr));
+        input = box;
+    } else if (controlType == CONTROL_TYPE_EDIT) {
+        auto* edit = new QLineEdit(this);
+        connect(edit, &QLineEdit::textChanged, sink.get(), &ControlEventSink::onEditTextChanged);
+        RegisterControl(tag, PropertyEditBox::Create(edit, nullptr));
+        input = edit;
+    } else if (controlType == CONTROL_TYPE_SLIDER) {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        sliderLayout = new QHBoxLayout();
+        sliderLayout->setContentsMargins(0, 0, 0, 0);
+        sliderLayout->addWidget(slider);
+        if (parameter.ChildExists(CONTROL_SLIDER_LABEL_RIGHT)) {
+            slider->setMaximum(100);
+            // Sized for the widest value first, so the label does not jitter
+            // as the number grows.
+            auto* valueLabel = new QLabel(QStringLiteral("100"), this);
+            valueLabel->adjustSize();
+            valueLabel->setMinimumWidth(valueLabel->width());
+            valueLabel->setText(QStringLiteral("0"));
+            connect(slider, &QSlider::valueChanged, valueLabel, qOverload<int>(&QLabel::setNum));
+            sliderLayout->addWidget(valueLabel);
+        }
+        connect(slider, &QSlider::valueChanged, sink.get(), &ControlEventSink::onSliderValueChanged);
+        RegisterControl(tag, PropertySlider::Create(slider));
+    } else if (controlType == CONTROL_TYPE_SPIN) {
+        auto* spin = new QSpinBox(this);
+        connect(spin, qOverload<int>(&QSpinBox::valueChanged), sink.get(), &ControlEventSink::onSpinValueChanged);
+        RegisterControl(tag, PropertySpinBox::Create(spin));
+        input = spin;
+    } else if (controlType == CONTROL_TYPE_CHECKBOX) {
+        auto* check = new QCheckBox(this);
+        connect(check, &QCheckBox::stateChanged, sink.get(), &ControlEventSink::onCheckBoxValueChanged);
+        RegisterControl(tag, PropertyCheckBox::Create(check));
+        input = check;
+    } else {
+        sink.reset(); // unknown control type: a caption row at most
+    }
+    if (sink)
+        m_eventSinks.push_back(std::move(sink));
+
+    QLabel* caption = nullptr;
+    if (parameter.ChildExists(KEY_LABEL_LID)) {
+        caption = new QLabel(QString::fromStdString(m_localization.Translate(parameter[KEY_LABEL_LID].GetString())),
+                             this);
+    }
+
+    if (input)
+        m_ui->layout->addRow(caption, input);
+    else if (sliderLayout)
+        m_ui->layout->addRow(caption, sliderLayout);
+    else if (caption)
+        m_ui->layout->addRow(caption, static_cast<QWidget*>(nullptr));
+}
+
+} // namespace Gui
+} // namespace Orvex
