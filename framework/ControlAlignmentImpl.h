@@ -21,3 +21,6 @@ public:
 protected:
     std::vector<QPointer<QWidget>> m_labels; // not owned: children of the widget's form
 };
+
+// Lets qt_metacast / qobject_cast reach this base of a settings widget by name.
+Q_DECLARE_INTERFACE(ControlAlignmentImpl, "ControlAlignmentImpl")

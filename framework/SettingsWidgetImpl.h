@@ -2,6 +2,8 @@
 #include "SettingsWidget.h"
 #include "presetui_export.h"
 
+#include <QObject>
+
 #include <map>
 #include <set>
 #include <string>
@@ -51,3 +53,6 @@ protected:
 
 } // namespace Gui
 } // namespace Orvex
+
+// Lets qt_metacast / qobject_cast reach this base of a settings widget by name.
+Q_DECLARE_INTERFACE(Orvex::Gui::SettingsWidgetImpl, "SettingsWidgetImpl")

@@ -1,0 +1,104 @@
+#include "EffectGuiCaptions.h"
+
+#include "framework/PropertySlider.h"
+#include "framework/PropertyTextEdit.h"
+#include "ui_EffectGuiCaptions.h"
+
+#include <QFontDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <glog/logging.h>
+
+namespace Orvex {
+namespace Gui {
+
+// Two distinct tags: under one shared tag the second registration would replace
+// the first and leave the slider bound to nothing.
+const std::string EffectGuiCaptions::TAG_TEXT = "text";
+const std::string EffectGuiCaptions::TAG_TRANSPARENCY = "transparency";
+
+EffectGuiCaptions::EffectGuiCaptions(QWidget* parent)
+    : QWidget(parent)
+    , SettingsWidgetBase(std::string(), this)
+    , m_classId()
+    , m_effectName("Captions")
+    , m_effectCategory("Undefined")
+    , m_icon()
+    , m_ui(new ::Ui::EffectGuiCaptions)
+    , m_fontDialog(new QFontDialog(this))
+{
+    m_ui->setupUi(this);
+    connect(m_ui->transparencySlider, &QSlider::valueChanged, m_ui->label_2, qOverload<int>(&QLabel::setNum));
+
+    m_ui->transparencySlider->setMinimum(0);
+    m_ui->transparencySlider->setMaximum(100);
+    m_ui->transparencySlider->setSingleStep(1);
+
+    // After the range: the control reads and writes the slider within it.
+    RegisterControl(TAG_TRANSPARENCY, PropertySlider::Create(m_ui->transparencySlider));
+    RegisterControl(TAG_TEXT, PropertyTextEdit::Create(m_ui->plainTextEdit));
+
+    connect(m_ui->fontButton, &QPushButton::clicked, this, &EffectGuiCaptions::OnShowFontDialog);
+    connect(m_fontDialog.data(), &QFontDialog::currentFontChanged, this, &EffectGuiCaptions::OnFontChanged);
+}
+
+EffectGuiCaptions::~EffectGuiCaptions() = default;
+
+EffectGuiPtr EffectGuiCaptions::CreateSettingsWidget(QWidget* parent)
+{
+    if (!parent)
+        return nullptr;
+    return EffectGuiPtr(new EffectGuiCaptions(parent));
+}
+
+EffectGuiPtr EffectGuiCaptions::CreateSettingsWidget(SettingsWidgetPtr parent)
+{
+    if (!parent)
+        return nullptr;
+    if (parent->GetRefCount() == 1) {
+        // Releasing the argument deletes that widget and, with it, any child
+        // made here: the caller would receive a dangling widget.
+        LOG(WARNING) << "EffectGuiCaptions: the parent settings widget has no owner besides the argument; "
+                        "no captions widget created";
+        return nullptr;
+    }
+    EffectGuiPtr gui = CreateSettingsWidget(static_cast<QWidget*>(parent->GetWidgetPtr()));
+    parent.reset();
+    return gui;
+}
+
+std::string EffectGuiCaptions::ClassID() const
+{
+    return m_classId;
+}
+
+std::string EffectGuiCaptions::GetEffectName() const
+{
+    return m_effectName;
+}
+
+std::string EffectGuiCaptions::GetEffectCategory() const
+{
+    return m_effectCategory;
+}
+
+QImage EffectGuiCaptions::GetEffectIcon() const
+{
+    return m_icon;
+}
+
+void EffectGuiCaptions::OnShowFontDialog()
+{
+    // Modeless and reused: the dialog keeps its state between clicks.
+    m_fontDialog->show();
+    m_fontDialog->raise();
+}
+
+void EffectGuiCaptions::OnFontChanged(QFont)
+{
+    // The captions effect has no font setting yet: the choice is not stored.
+}
+
+} // namespace Gui
+} // namespace Orvex
