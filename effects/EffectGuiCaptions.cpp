@@ -34,6 +34,13 @@ EffectGuiCaptions::EffectGuiCaptions(QWidget* parent)
     m_ui->transparencySlider->setMinimum(0);
     m_ui->transparencySlider->setMaximum(100);
     m_ui->transparencySlider->setSingleStep(1);
+    // The form's 15 px hold one digit; a narrow layout would clip "100" to "10".
+    // Measured by the label itself, so its margins and the style count too.
+    QLabel* const readOut = m_ui->label_2;
+    const QString shown = readOut->text();
+    readOut->setText(QString::number(m_ui->transparencySlider->maximum()));
+    readOut->setMinimumWidth(qMax(readOut->minimumWidth(), readOut->sizeHint().width()));
+    readOut->setText(shown);
 
     // After the range: the control reads and writes the slider within it.
     RegisterControl(TAG_TRANSPARENCY, PropertySlider::Create(m_ui->transparencySlider));

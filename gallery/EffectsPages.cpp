@@ -19,12 +19,20 @@ Orvex::Core::Property SampleCaptions()
     return data;
 }
 
+// The gallery sizes its top-level pictures to at most two thirds of an 800 px
+// screen; these forms are wider, and in a host they sit inside a wider window.
+QWidget* AtNaturalWidth(QWidget* widget)
+{
+    widget->setMinimumWidth(widget->sizeHint().width());
+    return widget;
+}
+
 GALLERY_PAGE("effect-captions", "captions effect settings: text, font, transparency 35 %, colour",
              [](std::shared_ptr<void>& keep) -> QWidget* {
                  EffectGuiPtr gui(new EffectGuiCaptions);
                  gui->SetData(SampleCaptions());
                  keep = std::make_shared<EffectGuiPtr>(gui);
-                 return static_cast<QWidget*>(gui->GetWidgetPtr());
+                 return AtNaturalWidth(static_cast<QWidget*>(gui->GetWidgetPtr()));
              });
 
 GALLERY_PAGE("effect-panel-captions", "effect panel hosting the captions widget, with Reset, Cancel and Apply",
@@ -41,7 +49,7 @@ GALLERY_PAGE("effect-panel-captions", "effect panel hosting the captions widget,
                  held->gui->SetData(SampleCaptions());
                  held->panel->SetEffectWidget(held->gui);
                  keep = held;
-                 return held->panel.get();
+                 return AtNaturalWidth(held->panel.get());
              });
 
 } // namespace

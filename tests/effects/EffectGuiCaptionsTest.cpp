@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using Orvex::Core::Property;
@@ -143,7 +145,10 @@ TEST_F(CaptionsTest, FormHasTheFixedObjectsInTheirPlaces)
     EXPECT_EQ(slider->minimum(), 0);
     EXPECT_EQ(slider->maximum(), 100);
     EXPECT_EQ(slider->singleStep(), 1);
-    EXPECT_EQ(readOut->minimumWidth(), 15);
+    // At least the form's 15 px, and never too narrow for the widest value.
+    EXPECT_GE(readOut->minimumWidth(), 15);
+    readOut->setText("100");
+    EXPECT_GE(readOut->minimumWidth(), readOut->sizeHint().width());
 
     auto* color = widget->findChild<QPushButton*>("btnColor");
     EXPECT_EQ(color->maximumSize(), QSize(50, 40));
@@ -226,6 +231,11 @@ struct BoundRow {
     std::function<void(QSlider*, Orvex::Gui::IEffectGui&)> act;
     int expected;
 };
+void PrintTo(const BoundRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class CaptionsBounds : public CaptionsTest, public ::testing::WithParamInterface<BoundRow>
 {

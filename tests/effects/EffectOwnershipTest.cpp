@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 using Orvex::Gui::EffectGuiCaptions;
@@ -28,6 +30,11 @@ struct OwnershipRow {
     PanelEnd end;
     bool hostKeepsReference;
 };
+void PrintTo(const OwnershipRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class EffectOwnership : public ::testing::TestWithParam<OwnershipRow>
 {

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <stdexcept>
 
@@ -136,6 +138,11 @@ struct ButtonRow {
     const char* button;
     const char* operation;
 };
+void PrintTo(const ButtonRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class PanelButtons : public PanelSinksTest, public ::testing::WithParamInterface<ButtonRow>
 {
@@ -183,6 +190,11 @@ struct CallbackRow {
     std::function<void(PanelSinksTest&)> inLowSink;
     Journal expected;
 };
+void PrintTo(const CallbackRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class PanelCallbacks : public PanelSinksTest, public ::testing::WithParamInterface<CallbackRow>
 {
@@ -288,6 +300,11 @@ struct AnimationRow {
     int settledHeight;
     bool visible;
 };
+void PrintTo(const AnimationRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class PanelAnimation : public PanelTest, public ::testing::WithParamInterface<AnimationRow>
 {
