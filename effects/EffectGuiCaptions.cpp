@@ -42,7 +42,6 @@ EffectGuiCaptions::EffectGuiCaptions(QWidget* parent)
     readOut->setMinimumWidth(qMax(readOut->minimumWidth(), readOut->sizeHint().width()));
     readOut->setText(shown);
 
-    // After the range: the control reads and writes the slider within it.
     RegisterControl(TAG_TRANSPARENCY, PropertySlider::Create(m_ui->transparencySlider));
     RegisterControl(TAG_TEXT, PropertyTextEdit::Create(m_ui->plainTextEdit));
 

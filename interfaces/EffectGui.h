@@ -60,7 +60,9 @@ public:
     ~IEffectPanel() override;
 
     /// Sinks are kept once each and notified in ascending pointer order; a null
-    /// sink is kept and skipped.
+    /// sink is kept and skipped. From its callback a sink may unregister sinks
+    /// (an unregistered one is not called any more) or release the panel (the
+    /// remaining sinks are then not called).
     virtual void RegisterSink(IEffectPanelSink* sink) = 0;
     virtual void UnregisterSink(IEffectPanelSink* sink) = 0;
     /// Replaces the hosted widget; null empties the panel.

@@ -12,6 +12,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -181,8 +182,12 @@ TEST_F(PanelSinksTest, AThrowingSinkIsLoggedAndTheOthersStillHearTheButton)
     low().afterCall = [] { throw std::runtime_error("sink broke"); };
     Click("pushButton_Apply");
     EXPECT_EQ(journal, (Journal{"Apply@low", "Apply@high"}));
-    EXPECT_EQ(log.CountContaining("EffectSetupWidget: a sink failed in OnApply: "), 1) << log.Dump();
-    EXPECT_EQ(log.CountContaining("sink broke"), 1) << log.Dump();
+    const std::vector<LogCapture::Line> lines = log.Lines();
+    const auto reported = std::count_if(lines.begin(), lines.end(), [](const LogCapture::Line& line) {
+        return line.verbosity == 50 && line.text.rfind("EffectSetupWidget: a sink failed in OnApply: ", 0) == 0 &&
+               line.text.find("sink broke") != std::string::npos;
+    });
+    EXPECT_EQ(reported, 1) << log.Dump();
 }
 
 struct CallbackRow {
