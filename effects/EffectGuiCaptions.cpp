@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <glog/logging.h>
 
 namespace Orvex {
 namespace Gui {
@@ -62,14 +61,9 @@ EffectGuiPtr EffectGuiCaptions::CreateSettingsWidget(SettingsWidgetPtr parent)
 {
     if (!parent)
         return nullptr;
-    if (parent->GetRefCount() == 1) {
-        // Releasing the argument deletes that widget and, with it, any child
-        // made here: the caller would receive a dangling widget.
-        LOG(WARNING) << "EffectGuiCaptions: the parent settings widget has no owner besides the argument; "
-                        "no captions widget created";
-        return nullptr;
-    }
     EffectGuiPtr gui = CreateSettingsWidget(static_cast<QWidget*>(parent->GetWidgetPtr()));
+    // Should this be the parent's last reference, the new widget, being
+    // referenced, leaves the dying parent instead of dying with it.
     parent.reset();
     return gui;
 }

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "RColorPicker.h"
+#include "WidgetLeakCheck.h"
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -42,7 +43,7 @@ Property Captions(const std::string& caption, int64_t transparency)
 }
 
 // The captions widget always has a Qt parent (its factories refuse none).
-class CaptionsTest : public ::testing::Test
+class CaptionsTest : public WidgetTest
 {
 protected:
     void SetUp() override
@@ -159,7 +160,11 @@ TEST_F(CaptionsTest, FormHasTheFixedObjectsInTheirPlaces)
 
 // --- factories ---------------------------------------------------------------
 
-TEST(CaptionsFactory, NullParentCreatesNothing)
+class CaptionsFactory : public WidgetTest
+{
+};
+
+TEST_F(CaptionsFactory, NullParentCreatesNothing)
 {
     const int widgetsBefore = QApplication::allWidgets().size();
     EXPECT_FALSE(EffectGuiCaptions::CreateSettingsWidget(static_cast<QWidget*>(nullptr)));
@@ -167,7 +172,7 @@ TEST(CaptionsFactory, NullParentCreatesNothing)
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 }
 
-TEST(CaptionsFactory, ParentBecomesTheQtParentAndTheCallerHoldsTheOnlyReference)
+TEST_F(CaptionsFactory, ParentBecomesTheQtParentAndTheCallerHoldsTheOnlyReference)
 {
     QWidget host;
     EffectGuiPtr gui = EffectGuiCaptions::CreateSettingsWidget(&host);
@@ -181,7 +186,7 @@ TEST(CaptionsFactory, ParentBecomesTheQtParentAndTheCallerHoldsTheOnlyReference)
     EXPECT_TRUE(host.findChildren<EffectGuiCaptions*>().isEmpty());
 }
 
-TEST(CaptionsFactory, FromSettingsWidgetParentsToItsWidgetAndReleasesTheArgument)
+TEST_F(CaptionsFactory, FromSettingsWidgetParentsToItsWidgetAndReleasesTheArgument)
 {
     QWidget host;
     EffectGuiPtr outer = EffectGuiCaptions::CreateSettingsWidget(&host);
@@ -197,21 +202,20 @@ TEST(CaptionsFactory, FromSettingsWidgetParentsToItsWidgetAndReleasesTheArgument
     inner.reset();
 }
 
-// Releasing an argument that holds the last reference deletes that widget and
-// every Qt child with it; handing out such a child would hand out a dangling one.
-TEST(CaptionsFactory, FromTheLastReferenceOfASettingsWidgetCreatesNothing)
+// An argument holding the last reference dies in the factory; the new widget,
+// already referenced, must survive it rather than go down as its Qt child.
+TEST_F(CaptionsFactory, FromTheLastReferenceOfASettingsWidgetOutlivesIt)
 {
     QWidget host;
     QPointer<EffectGuiCaptions> outer = new EffectGuiCaptions(&host);
-    LogCapture log;
 
-    EXPECT_FALSE(EffectGuiCaptions::CreateSettingsWidget(SettingsWidgetPtr(outer.data())));
+    EffectGuiPtr inner = EffectGuiCaptions::CreateSettingsWidget(SettingsWidgetPtr(outer.data()));
     EXPECT_TRUE(outer.isNull()) << "the argument is released";
-    EXPECT_TRUE(host.findChildren<EffectGuiCaptions*>().isEmpty());
-    EXPECT_TRUE(log.Contains(google::GLOG_WARNING,
-                             "EffectGuiCaptions: the parent settings widget has no owner besides the argument; "
-                             "no captions widget created"))
-        << log.Dump();
+    ASSERT_TRUE(inner);
+    auto* widget = static_cast<QWidget*>(inner->GetWidgetPtr());
+    EXPECT_EQ(widget->parentWidget(), nullptr);
+    inner->SetData(Captions("still here", 5));
+    EXPECT_EQ(inner->GetData(), Captions("still here", 5));
 }
 
 // --- the transparency slider -------------------------------------------------

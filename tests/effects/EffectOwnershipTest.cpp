@@ -5,6 +5,7 @@
 // twice or left behind.
 #include "EffectGuiCaptions.h"
 #include "EffectSetupWidget.h"
+#include "WidgetLeakCheck.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ void PrintTo(const OwnershipRow& row, std::ostream* out)
 }
 
 
-class EffectOwnership : public ::testing::TestWithParam<OwnershipRow>
+class EffectOwnership : public WidgetTest, public ::testing::WithParamInterface<OwnershipRow>
 {
 };
 
@@ -100,8 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnershipRow{"ClearedWidgetHeldByNobodyIsDeleted", PanelEnd::EffectWidgetCleared, false}),
     [](const ::testing::TestParamInfo<OwnershipRow>& info) { return std::string(info.param.name); });
 
+class HandedBackEffect : public WidgetTest
+{
+};
+
 // A handed-back widget still works as a settings widget, and can be hosted again.
-TEST(EffectOwnership, HandedBackWidgetKeepsItsDataAndCanBeHostedAgain)
+TEST_F(HandedBackEffect, KeepsItsDataAndCanBeHostedAgain)
 {
     QWidget hostWindow;
     EffectGuiPtr gui = EffectGuiCaptions::CreateSettingsWidget(&hostWindow);

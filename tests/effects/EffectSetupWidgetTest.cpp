@@ -2,6 +2,7 @@
 
 #include "EffectTestDoubles.h"
 #include "LogCapture.h"
+#include "WidgetLeakCheck.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-class PanelTest : public ::testing::Test
+class PanelTest : public WidgetTest
 {
 public:
     void SetUp() override

@@ -2,6 +2,7 @@
 // Small stand-ins for the panel tests: an effect widget that only has to be a
 // reference-counted QWidget, and sinks that record what reached them.
 #include "EffectGui.h"
+#include "WidgetLeakCheck.h"
 
 #include <QWidget>
 #include <functional>
@@ -10,7 +11,7 @@
 
 namespace EffectTest {
 
-class FakeEffectGui : public QWidget, public Orvex::Gui::IEffectGui
+class FakeEffectGui : public QWidget, public Orvex::Gui::IEffectGui, public LiveCounted<FakeEffectGui>
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
 public:
