@@ -86,8 +86,6 @@ Conf::PresetPtr FromFileTree(const Core::Property& tree)
         BOOST_THROW_EXCEPTION(Core::PropertyException()
                               << TagDescription("unsupported version " + std::to_string(version)));
     const std::string& id = RequireChild(tree, ID_KEY, PropertyTypes::String).GetString();
-    if (id.empty())
-        BOOST_THROW_EXCEPTION(Core::PropertyException() << TagDescription("empty id"));
     const std::string& name = RequireChild(tree, NAME_KEY, PropertyTypes::String).GetString();
     std::string shortName;
     if (tree.ChildExists(SHORT_NAME_KEY))
