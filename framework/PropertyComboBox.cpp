@@ -179,7 +179,10 @@ Core::Property PropertyComboBox::GetValue()
             VLOG(50) << boost::diagnostic_information(e);
             return Core::Property();
         }
-        return tree;
+        // Values are unnamed, whatever name the serialized text carried.
+        Core::Property value;
+        value.CopyDataFrom(tree);
+        return value;
     }
     default:
         return Core::Property();

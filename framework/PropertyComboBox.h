@@ -13,6 +13,10 @@ class UIValueFormatter;
 
 /// \brief Binds a combo box to a property: a constraint offers the items, SetValue
 /// selects one, GetValue reads the selected item's value back.
+///
+/// Item data (Qt::UserRole) by value type: Bool, Double and Int64 the number,
+/// String its text, Ratio the list [numerator, denominator] (so that it reads
+/// back as a Ratio), Array its serialized text (its index remembered until Reset).
 class PRESETUI_EXPORT PropertyComboBox : public Conf::IConstraintConsumer
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)

@@ -9,6 +9,10 @@ namespace Orvex {
 namespace Gui {
 
 /// \brief Binds a slider to an Int64 property.
+///
+/// Qt's range is int: 64-bit bounds, steps and values are clamped to the int
+/// range (a huge maximum becomes INT_MAX, never a wrapped negative number).
+/// The double forms of the bounds and the step are ignored.
 class PRESETUI_EXPORT PropertySlider : public Conf::IConstraintConsumer
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)

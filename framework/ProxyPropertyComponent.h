@@ -13,6 +13,12 @@ namespace Gui {
 /// \brief Sits in front of another control and filters, rewrites or reorders what
 /// a constraint offers (value-list transform) and converts values on the way in
 /// (write transform) and out (read transform).
+///
+/// FinishValues hands the values collected since Reset to the list transform
+/// and passes its result to the inner control, setting the selected pair's
+/// value right after adding it; FinishValues itself is not passed on. An empty
+/// list transform passes the values unchanged; a null inner control makes
+/// every call do nothing (logged once, at creation).
 class PRESETUI_EXPORT ProxyPropertyComponent : public Conf::IConstraintConsumer
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
