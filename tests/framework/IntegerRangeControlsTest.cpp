@@ -82,8 +82,8 @@ TYPED_TEST(IntegerRangeControls, SetValueTakesTheIntegerOfAnyTypeClampedToTheRan
     this->control->SetMaximum(int64_t(100));
     this->control->SetValue(Property("", int64_t(42)));
     EXPECT_EQ(this->widget.value(), 42);
-    this->control->SetValue(Property("", 7.9));
-    EXPECT_EQ(this->widget.value(), 7) << "GetInt64 truncates a double";
+    this->control->SetValue(Property("", Property::RatioValue(30, 2)));
+    EXPECT_EQ(this->widget.value(), 15) << "any type goes through GetInt64";
     this->control->SetValue(Property("", int64_t(1) << 40));
     EXPECT_EQ(this->widget.value(), 100) << "narrowed to the int maximum, then held by the widget's range";
 }
