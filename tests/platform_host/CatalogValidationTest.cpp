@@ -9,6 +9,7 @@
 #include "catalog/Catalog.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <set>
 
 using namespace Orvex;
@@ -31,7 +32,12 @@ std::string ItemName(const CatalogItem& item)
 class CatalogValidation : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_catalog = Platform::LoadBuiltInCatalog(); }
+    // ORVEX_CATALOG_DIR checks a host's own catalog folder instead of the built-in one.
+    static void SetUpTestSuite()
+    {
+        const char* folder = std::getenv("ORVEX_CATALOG_DIR");
+        s_catalog = folder && *folder ? Platform::LoadCatalog(folder) : Platform::LoadBuiltInCatalog();
+    }
     static void TearDownTestSuite() { s_catalog.reset(); }
 
     // The stream trees of a format's defaults with the given type.
@@ -96,6 +102,8 @@ Platform::CatalogPtr CatalogValidation::s_catalog;
 TEST_F(CatalogValidation, LoadsFromTheCompiledResourceAndFromTheSourceFolderAlike)
 {
     ASSERT_TRUE(s_catalog);
+    if (std::getenv("ORVEX_CATALOG_DIR"))
+        GTEST_SKIP() << "checking a host's catalog";
     const Platform::CatalogPtr fromFolder = Platform::LoadCatalog(PRESETUI_SOURCE_DIR "/platform/catalog");
     ASSERT_EQ(fromFolder->Items().size(), s_catalog->Items().size());
     ASSERT_EQ(fromFolder->Presets().size(), s_catalog->Presets().size());
