@@ -1,6 +1,5 @@
 #include "EffectGuiCaptions.h"
 
-#include "LogCapture.h"
 #include "RColorPicker.h"
 #include "WidgetLeakCheck.h"
 
@@ -16,9 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 
 using Orvex::Core::Property;
 using Orvex::Gui::EffectGuiCaptions;
@@ -197,9 +195,6 @@ TEST_F(CaptionsFactory, FromSettingsWidgetParentsToItsWidgetAndReleasesTheArgume
     EXPECT_EQ(static_cast<QWidget*>(inner->GetWidgetPtr())->parentWidget(), outer->GetWidgetPtr());
     EXPECT_EQ(outer->GetRefCount(), 1u) << "the factory keeps no reference to its argument";
     EXPECT_EQ(inner->GetRefCount(), 1u);
-
-    // Released inner first: the outer widget would delete it as its Qt child.
-    inner.reset();
 }
 
 // An argument holding the last reference dies in the factory; the new widget,

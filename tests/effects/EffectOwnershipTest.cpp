@@ -10,9 +10,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
+#include <ostream>
 
 using Orvex::Gui::EffectGuiCaptions;
 using Orvex::Gui::EffectGuiPtr;

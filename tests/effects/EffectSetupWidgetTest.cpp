@@ -11,10 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 using EffectTest::FakeEffectGui;
