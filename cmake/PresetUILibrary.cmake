@@ -35,3 +35,10 @@ install(TARGETS PresetUI EXPORT PresetUITargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${PRESETUI_PUBLIC_HEADERS} ${PROJECT_BINARY_DIR}/exports/presetui_export.h
   DESTINATION ${PRESETUI_INSTALL_INCLUDEDIR})
+# The exported settings widgets derive from these framework bases, so their
+# public headers include them: install them beside the public headers.
+install(FILES
+    ${PROJECT_SOURCE_DIR}/framework/SettingsWidgetBase.h
+    ${PROJECT_SOURCE_DIR}/framework/SettingsWidgetImpl.h
+    ${PROJECT_SOURCE_DIR}/framework/ControlAlignmentImpl.h
+  DESTINATION ${PRESETUI_INSTALL_INCLUDEDIR}/framework)
