@@ -38,7 +38,9 @@ private:
     std::vector<std::pair<Core::Property, QString>> m_markers;
 };
 
-/// Bitrates are Int64 bits per second, shown in kilobits: 128000 -> "128 kbps".
+/// Bitrates are Int64 bits per second, shown as a number of kilobits without the
+/// unit, which the caption names ("Bitrate (kbps)"): 128000 -> "128". Parse also
+/// accepts "128 kbps" and "500 bps".
 ORVEX_PLATFORM_EXPORT UIValueFormatter* CreateBitrateUIValueFormatter();
 /// Sample rates are Int64 Hz, shown in kilohertz: 44100 -> "44.1 kHz".
 ORVEX_PLATFORM_EXPORT UIValueFormatter* CreateSampleRateUIValueFormatter();

@@ -57,12 +57,14 @@ QString ScaledDecimal(int64_t value, int64_t scale, int decimals)
     return negative ? QLatin1Char('-') + text : text;
 }
 
-/// Numbers shown in a larger unit: value / scale plus the unit name.
+/// Numbers shown in a larger unit: value / scale, followed by the unit name
+/// unless the caption next to the value already names it.
 class ScaledFormatter : public UIValueFormatter
 {
 public:
-    ScaledFormatter(int64_t scale, int decimals, QString unit, QString baseUnit)
-        : m_scale(scale), m_decimals(decimals), m_unit(std::move(unit)), m_baseUnit(std::move(baseUnit))
+    ScaledFormatter(int64_t scale, int decimals, QString unit, QString baseUnit, bool showUnit)
+        : m_scale(scale), m_decimals(decimals), m_unit(std::move(unit)), m_baseUnit(std::move(baseUnit)),
+          m_suffix(showUnit ? QLatin1Char(' ') + m_unit : QString())
     {
     }
 
@@ -70,13 +72,13 @@ protected:
     QString FormatPlain(const Core::Property& value) const override
     {
         switch (value.Type()) {
-        case PropertyTypes::Int64: return ScaledDecimal(value.GetInt64(), m_scale, m_decimals) + ' ' + m_unit;
+        case PropertyTypes::Int64: return ScaledDecimal(value.GetInt64(), m_scale, m_decimals) + m_suffix;
         case PropertyTypes::Double:
         case PropertyTypes::Ratio: {
             const double v = value.GetDouble();
             if (!std::isfinite(v))
                 return UIValueFormatter::FormatPlain(value);
-            return QString::number(v / static_cast<double>(m_scale), 'g', 15) + ' ' + m_unit;
+            return QString::number(v / static_cast<double>(m_scale), 'g', 15) + m_suffix;
         }
         default: return UIValueFormatter::FormatPlain(value);
         }
@@ -110,6 +112,7 @@ private:
     int m_decimals;
     QString m_unit;
     QString m_baseUnit;
+    QString m_suffix;
 };
 
 } // namespace
@@ -187,12 +190,14 @@ Core::Property UIValueFormatter::ParsePlain(const QString& text, PropertyTypes t
 
 UIValueFormatter* CreateBitrateUIValueFormatter()
 {
-    return new ScaledFormatter(1000, 3, QStringLiteral("kbps"), QStringLiteral("bps"));
+    // Bitrates are shown in editable fields captioned "Bitrate (kbps)": a unit in
+    // the text would make the number validator of such a field reject every keystroke.
+    return new ScaledFormatter(1000, 3, QStringLiteral("kbps"), QStringLiteral("bps"), false);
 }
 
 UIValueFormatter* CreateSampleRateUIValueFormatter()
 {
-    return new ScaledFormatter(1000, 3, QStringLiteral("kHz"), QStringLiteral("Hz"));
+    return new ScaledFormatter(1000, 3, QStringLiteral("kHz"), QStringLiteral("Hz"), true);
 }
 
 } // namespace Gui

@@ -25,13 +25,13 @@ TEST(UIValueFormatter, BitrateTexts)
         const char* text;
     };
     const Row rows[] = {
-        {"whole kilobits", 128000, "128 kbps"},
-        {"fraction of a kilobit", 1411200, "1411.2 kbps"},
-        {"three decimals", 64001, "64.001 kbps"},
-        {"below one kilobit", 500, "0.5 kbps"},
-        {"zero", 0, "0 kbps"},
-        {"negative", -32000, "-32 kbps"},
-        {"int64 minimum", std::numeric_limits<int64_t>::min(), "-9223372036854775.808 kbps"},
+        {"whole kilobits", 128000, "128"},
+        {"fraction of a kilobit", 1411200, "1411.2"},
+        {"three decimals", 64001, "64.001"},
+        {"below one kilobit", 500, "0.5"},
+        {"zero", 0, "0"},
+        {"negative", -32000, "-32"},
+        {"int64 minimum", std::numeric_limits<int64_t>::min(), "-9223372036854775.808"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(f->FormatValue(Int(row.bitsPerSecond)).toStdString(), row.text) << row.name;
