@@ -14,18 +14,6 @@ namespace Core {
 
 namespace {
 
-class DataOutputStringImpl : public IDataOutput
-{
-    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
-
-public:
-    explicit DataOutputStringImpl(std::string* target) : m_target(target) {}
-    void Write(const char* data, size_t size) override { m_target->append(data, size); }
-
-private:
-    std::string* m_target;
-};
-
 class DataInputFileImpl : public IDataInput
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)

@@ -1,12 +1,25 @@
 #pragma once
-// The string input stream, visible to the serializer so that it can parse the
-// source text in place instead of copying it first.
+// The string streams, visible to the serializer so that it can parse the source
+// text in place and write straight into the target string.
 #include "PropertySerializer.h"
 
 #include <string_view>
 
 namespace Orvex {
 namespace Core {
+
+class DataOutputStringImpl : public IDataOutput
+{
+    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+
+public:
+    explicit DataOutputStringImpl(std::string* target) : m_target(target) {}
+    void Write(const char* data, size_t size) override { m_target->append(data, size); }
+    std::string* Target() const { return m_target; }
+
+private:
+    std::string* m_target;
+};
 
 class DataInputStringImpl : public IDataInput
 {

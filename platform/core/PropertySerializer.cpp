@@ -578,6 +578,17 @@ void PropertySerializer::Serialize(const Property& property, const boost::intrus
 {
     if (!output)
         BOOST_THROW_EXCEPTION(PropertyException() << TagDescription("cannot serialize property tree: no output"));
+    if (auto* string = dynamic_cast<DataOutputStringImpl*>(output.get())) {
+        std::string& target = *string->Target();
+        const size_t kept = target.size();
+        try {
+            Writer(target, pretty).WriteRoot(property);
+        } catch (...) {
+            target.resize(kept); // nothing of a failed tree stays behind
+            throw;
+        }
+        return;
+    }
     std::string text;
     Writer(text, pretty).WriteRoot(property);
     output->Write(text.data(), text.size());

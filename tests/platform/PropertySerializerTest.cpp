@@ -270,7 +270,9 @@ TEST(PropertySerializer, StrictRejectsDuplicateNamesInWideNodesToo)
 
 TEST(PropertySerializer, WritingRefusesWhatCouldNotBeRead)
 {
-    EXPECT_THROW(Serialize(Deep(1001)), PropertyException);
+    std::string text = "kept";
+    EXPECT_THROW(PropertySerializer::Serialize(Deep(1001), DataOutputString::Create(&text), true), PropertyException);
+    EXPECT_EQ(text, "kept") << "a failed write leaves the output as it was";
     Property bad("tree");
     bad.SetChild("ok").SetChild("name", std::string("\xe2\x82", 2));
     try {

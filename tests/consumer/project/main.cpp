@@ -1,0 +1,28 @@
+// Builds a property tree through the installed headers and libraries and
+// checks that it serializes and reads back.
+#include "PropertySerializer.h"
+
+#include <iostream>
+
+int main()
+{
+    Orvex::Core::Property preset("preset");
+    preset.SetChild("container", "mp4");
+    preset.SetChild("video").SetChild("bitrate", int64_t(5000000));
+
+    std::string text;
+    Orvex::Core::PropertySerializer::Serialize(preset, Orvex::Core::DataOutputString::Create(&text), false);
+    const std::string expected = R"({"preset":{"container":"mp4","video":{"bitrate":5000000}}})";
+    if (text != expected) {
+        std::cerr << "unexpected text: " << text << "\n";
+        return 1;
+    }
+    Orvex::Core::Property back;
+    Orvex::Core::PropertySerializer::Deserialize(back, Orvex::Core::DataInputString::Create(&text), true);
+    if (back != preset || back.Name() != "preset") {
+        std::cerr << "the tree did not read back\n";
+        return 1;
+    }
+    std::cout << text << "\n";
+    return 0;
+}
