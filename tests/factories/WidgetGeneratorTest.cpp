@@ -5,6 +5,7 @@
 #include "Property.h"
 #include "SettingsWidget.h"
 #include "WidgetGenerator.h"
+#include "conf/Constraints.h"
 #include "framework/DynamicSettingsWidget.h"
 
 #include <QCheckBox>
@@ -223,6 +224,23 @@ TEST_F(GeneratedWidget, CheckBoxWithoutCaptionAnnouncesSeparatorAndTag)
     EXPECT_EQ(widget->GetData()["t"], Property("", true));
 }
 
+TEST_F(GeneratedWidget, ThrowingSubscriberDoesNotReachQtsEventLoop)
+{
+    struct ThrowingSink : Orvex::Gui::ISettingsWidgetNotificationSink {
+        void OnSettingChanged(const std::string&) override { throw 42; }
+    } sink;
+    SettingsWidgetPtr widget =
+        WidgetGenerator::Create(Description({Parameter("p", "t", ISettingsWidget::CONTROL_TYPE_CHECKBOX)}), "core");
+    ASSERT_NE(widget, nullptr);
+    widget->AddNotificationSink(&sink);
+    LogCapture log;
+    auto* check = WidgetOf(widget)->findChild<QCheckBox*>();
+    QTest::keyClick(check, Qt::Key_Space);
+    widget->RemoveNotificationSink(&sink);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(log.CountContaining("Notifying the change of 't' failed"), 1) << log.Dump();
+}
+
 TEST_F(GeneratedWidget, EveryInputAnnouncesItsOwnTag)
 {
     SettingsWidgetPtr widget = WidgetGenerator::Create(
@@ -247,6 +265,40 @@ TEST_F(GeneratedWidget, EveryInputAnnouncesItsOwnTag)
     EXPECT_EQ(data["edit"], Property("", std::string("ab")));
     EXPECT_EQ(data["spin"], Property("", int64_t(1)));
     EXPECT_EQ(data["slider"], Property("", int64_t(1)));
+}
+
+TEST_F(GeneratedWidget, ComboGetsItsItemsFromConstraintsAndCaptionFromTheDomain)
+{
+    SettingsWidgetPtr widget = WidgetGenerator::Create(
+        Description({Parameter("p", "codec/mode", ISettingsWidget::CONTROL_TYPE_COMBO, "bitrateMode.cbr")}), "core");
+    ASSERT_NE(widget, nullptr);
+    QFormLayout* form = FormOf(widget);
+    auto* caption = qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget());
+    auto* box = qobject_cast<QComboBox*>(form->itemAt(0, QFormLayout::FieldRole)->widget());
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Constant bitrate")); // the sample catalog's "core" text
+    EXPECT_EQ(box->count(), 0);
+
+    const std::string tag = "codec" + Property::SEPARATOR + "mode";
+    Orvex::Conf::ConstraintMap constraints;
+    constraints[tag] = Orvex::Conf::ValueListConstraint::Create(
+        {{"bitrateMode.cbr", Property("", std::string("cbr"))}, {"bitrateMode.vbr", Property("", std::string("vbr"))}});
+    widget->ResetControls();
+    widget->SetConstraints(constraints);
+    Property data;
+    data.SetChild("codec").SetChild("mode", std::string("cbr"));
+    widget->SetData(data);
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Constant bitrate"));
+
+    RecordingSink sink;
+    widget->AddNotificationSink(&sink);
+    WidgetOf(widget)->show();
+    QTest::keyClick(box, Qt::Key_End);
+    widget->RemoveNotificationSink(&sink);
+    EXPECT_EQ(sink.paths, std::vector<std::string>{Property::SEPARATOR + tag});
+    EXPECT_EQ(widget->GetData().ChildByPath(tag), Property("", std::string("vbr")));
 }
 
 TEST_F(GeneratedWidget, SliderValueLabelStartsAtZeroAndFollowsTheSlider)
