@@ -1,0 +1,497 @@
+#include "SettingsWidgetVideoResize.h"
+
+#include "FormatConstants.h"
+#include "ProcConstants.h"
+#include "SlotGuard.h"
+#include "framework/PropertyComboBox.h"
+#include "framework/PropertyEditBox.h"
+#include "ui_SettingsWidgetVideoResize.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QToolTip>
+#include <algorithm>
+#include <boost/format.hpp>
+#include <boost/throw_exception.hpp>
+#include <limits>
+#include <stdexcept>
+
+namespace Orvex {
+namespace Gui {
+
+using Core::Property;
+using Proc::IResize;
+
+namespace {
+
+const char* const kContext = "SettingsWidgetVideoResize";
+const char* const kKeepRatioKey = "keepRatioState";
+
+std::string ResizeTag(const std::string& key)
+{
+    return IResize::CLASS_ID + Property::SEPARATOR + key;
+}
+
+const std::string& WidthKey()
+{
+    return Conf::IFormatCodecVideo::TAG_WIDTH;
+}
+
+const std::string& HeightKey()
+{
+    return Conf::IFormatCodecVideo::TAG_HEIGHT;
+}
+
+// A concrete size as a constraint offers it.
+bool IsSize(const Property& value)
+{
+    return value.Type() == PropertyTypes::Array && value.ChildExists(WidthKey()) && value.ChildExists(HeightKey());
+}
+
+Property Text(const std::string& text)
+{
+    return Property(std::string(), text);
+}
+
+Property Integer(int64_t value)
+{
+    return Property(std::string(), value);
+}
+
+bool IsUnscaled(const std::string& frameSize)
+{
+    return frameSize == IResize::FRAME_SIZE_ORIGINAL || frameSize == IResize::FRAME_SIZE_HALF_ORIGINAL
+        || frameSize == IResize::FRAME_SIZE_QUARTER_ORIGINAL;
+}
+
+QPixmap Preview(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/mode_%1.png").arg(name));
+}
+
+// Resets a flag even when the guarded step throws.
+class FlagDown
+{
+public:
+    explicit FlagDown(bool& flag) : m_flag(flag) { m_flag = false; }
+    ~FlagDown() { m_flag = true; }
+    FlagDown(const FlagDown&) = delete;
+    FlagDown& operator=(const FlagDown&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+const std::string SettingsWidgetVideoResize::FRAME_SIZE_SMART_FIT = IResize::FRAME_SIZE_CUSTOM + "_smart_fit";
+const std::string SettingsWidgetVideoResize::FRAME_SIZE_UP_TO = IResize::FRAME_SIZE_CUSTOM + "_up_to";
+const std::string SettingsWidgetVideoResize::FRAME_SIZE_WITH_VALUE = IResize::FRAME_SIZE_CUSTOM + "_with_value";
+
+const std::array<std::pair<int32_t, int32_t>, 15> SettingsWidgetVideoResize::PRESET_FRAME_SIZES = {{
+    {3840, 2160},
+    {2560, 1440},
+    {1920, 1080},
+    {1280, 800},
+    {1280, 720},
+    {960, 540},
+    {854, 480},
+    {800, 480},
+    {720, 576},
+    {720, 480},
+    {640, 480},
+    {640, 360},
+    {480, 320},
+    {320, 240},
+    {240, 180},
+}};
+
+SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::ISettingsManager>& settings,
+                                                     const std::string& localizationDomain, QWidget* parent)
+    : QWidget(parent)
+    , SettingsWidgetBase(Proc::IFilterResize::CLASS_ID, this)
+    , m_ui(std::make_unique<::Ui::SettingsWidgetVideoResize>())
+    , m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
+    , m_settings(settings)
+{
+    m_ui->setupUi(this);
+    // The form's own connections: they exist before the controls, so every
+    // slot copes with missing controls.
+    connect(m_ui->frameSizeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingsWidgetVideoResize::onFrameSizeBoxCurrentIndexChanged);
+    connect(m_ui->resizeQualityBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingsWidgetVideoResize::onResizeQualityBoxCurrentIndexChanged);
+    connect(m_ui->resizeMethodBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingsWidgetVideoResize::onResizeMethodBoxCurrentIndexChanged);
+    connect(m_ui->keepRatioCheckBox, &QCheckBox::stateChanged, this,
+            &SettingsWidgetVideoResize::onKeepRatioCheckBoxStateChanged);
+
+    m_frameSizeBox = PropertyComboBox::Create(m_ui->frameSizeBox, localizationDomain);
+    m_resizeMethodBox = PropertyComboBox::Create(m_ui->resizeMethodBox, localizationDomain);
+
+    RegisterControl(ResizeTag(IResize::FRAME_SIZE_MODE),
+                    ProxyPropertyComponent::Create(
+                        m_frameSizeBox,
+                        [this](const ValueList& offered, int& selected) { return BuildFrameSizeList(offered, selected); },
+                        [this](const Property& value) { return ModeSetValue(value); },
+                        [this](const Property& value) { return ModeGetValue(value); }));
+
+    RegisterControl(ResizeTag(WidthKey()), PropertyEditBox::Create(m_ui->widthEdit));
+    RegisterControl(ResizeTag(HeightKey()), PropertyEditBox::Create(m_ui->heightEdit));
+    connect(m_ui->widthEdit, &QLineEdit::textEdited, this, &SettingsWidgetVideoResize::onWidthEditValueEdited);
+    connect(m_ui->heightEdit, &QLineEdit::textEdited, this, &SettingsWidgetVideoResize::onHeightEditValueEdited);
+
+    RegisterControl(ResizeTag(IResize::METHOD),
+                    ProxyPropertyComponent::Create(
+                        PropertyComboBox::Create(m_ui->resizeQualityBox, localizationDomain),
+                        [this](const ValueList& offered, int& selected) {
+                            return BuildResizeQualityList(offered, selected);
+                        }));
+    RegisterControl(ResizeTag(IResize::MODE),
+                    ProxyPropertyComponent::Create(m_resizeMethodBox, [this](const ValueList& offered, int& selected) {
+                        return BuildResizeMethodList(offered, selected);
+                    }));
+
+    AddLabel(m_ui->frameSizeLabel);
+    AddLabel(m_ui->resizeQualityLabel);
+    AddLabel(m_ui->resizeMethodLabel);
+
+    m_ui->keepRatioCheckBox->setChecked(m_settings ? m_settings->ReadBool(kKeepRatioKey, true) : true);
+
+    m_ui->arrow->setPixmap(QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/arrow.png")));
+    m_ui->arrow->adjustSize();
+
+    FramesizeUpdated(); // nothing to do until a constraint fills the frame-size list
+    connect(m_ui->moreFrameSizeInfoButton, &QPushButton::clicked, this, &SettingsWidgetVideoResize::onShowFrameSizeInfo);
+}
+
+SettingsWidgetVideoResize::~SettingsWidgetVideoResize() = default;
+
+void SettingsWidgetVideoResize::SetData(const Property& data)
+{
+    SettingsWidgetImpl::SetData(data);
+    m_cachedWidth = data.ChildByPath(ResizeTag(WidthKey())).GetInt64();
+    m_cachedHeight = data.ChildByPath(ResizeTag(HeightKey())).GetInt64();
+    UpdateProportion();
+
+    // Smart fit and up to are stored as a custom size; the mode tells which
+    // entry to show.
+    const Property& mode = data.ChildByPath(ResizeTag(IResize::MODE));
+    if (mode.Type() == PropertyTypes::String) {
+        if (mode.GetString() == IResize::MODE_SMART_FIT)
+            m_frameSizeBox->SetValue(Text(FRAME_SIZE_SMART_FIT));
+        else if (mode.GetString() == IResize::MODE_UP_TO)
+            m_frameSizeBox->SetValue(Text(FRAME_SIZE_UP_TO));
+    }
+    FramesizeUpdated();
+    ResizeValueChanged();
+}
+
+void SettingsWidgetVideoResize::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+}
+
+SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeList(const ValueList& offered, int&)
+{
+    ValueList sizes;
+    std::copy_if(offered.begin(), offered.end(), std::back_inserter(sizes),
+                 [](const ProxyPropertyComponent::ValuePair& pair) { return IsSize(pair.second); });
+    if (!sizes.empty()) {
+        m_fixedEntryCount = 0;
+        return sizes;
+    }
+
+    ValueList entries;
+    const auto fixed = [&entries](const char* label, const std::string& value) {
+        entries.emplace_back(QCoreApplication::translate(kContext, label).toStdString(), Text(value));
+    };
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Same as input"), IResize::FRAME_SIZE_ORIGINAL);
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Custom..."), IResize::FRAME_SIZE_CUSTOM);
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Smart fit..."), FRAME_SIZE_SMART_FIT);
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Up to size..."), FRAME_SIZE_UP_TO);
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/2 of original size"), IResize::FRAME_SIZE_HALF_ORIGINAL);
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/4 of original size"),
+          IResize::FRAME_SIZE_QUARTER_ORIGINAL);
+    m_fixedEntryCount = static_cast<int64_t>(entries.size());
+    for (const auto& [width, height] : PRESET_FRAME_SIZES)
+        entries.emplace_back((boost::format("%1% x %2%") % width % height).str(), Text(FRAME_SIZE_WITH_VALUE));
+    return entries;
+}
+
+Property SettingsWidgetVideoResize::ModeGetValue(const Property& value)
+{
+    switch (value.Type()) {
+    case PropertyTypes::String:
+        if (value.GetString() == FRAME_SIZE_WITH_VALUE || value.GetString() == FRAME_SIZE_SMART_FIT
+            || value.GetString() == FRAME_SIZE_UP_TO)
+            return Text(IResize::FRAME_SIZE_CUSTOM);
+        return value;
+    case PropertyTypes::Array:
+        if (IsSize(value)) {
+            Property custom = value;
+            custom = IResize::FRAME_SIZE_CUSTOM;
+            return custom;
+        }
+        return value;
+    case PropertyTypes::Empty:
+        // No entry selected: the absence of a value passes as it is.
+        return value;
+    default:
+        BOOST_THROW_EXCEPTION(std::logic_error("Ugly"));
+    }
+}
+
+Property SettingsWidgetVideoResize::ModeSetValue(const Property& value)
+{
+    if (value.Type() == PropertyTypes::String && value.GetString() == IResize::FRAME_SIZE_CUSTOM
+        && IsSize(m_frameSizeBox->GetValue())) {
+        // The list holds the constraint's sizes: a custom size selects its entry.
+        Property size("frameSize");
+        size.SetChild(WidthKey(), m_cachedWidth);
+        size.SetChild(HeightKey(), m_cachedHeight);
+        return size;
+    }
+    return value;
+}
+
+SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildResizeQualityList(const ValueList& offered, int&)
+{
+    return offered;
+}
+
+SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildResizeMethodList(const ValueList&, int&)
+{
+    return {}; // the frame-size entry decides the modes (FramesizeUpdated), not a constraint
+}
+
+void SettingsWidgetVideoResize::FramesizeUpdated()
+{
+    if (!m_frameSizeBox)
+        return;
+    const Property value = m_frameSizeBox->GetValue();
+    if (value.IsEmpty())
+        return;
+
+    bool sizeEnabled = false;
+    bool methodEnabled = false;
+    if (value.Type() == PropertyTypes::String) {
+        const std::string& frameSize = value.GetString();
+        sizeEnabled = !IsUnscaled(frameSize);
+        methodEnabled = sizeEnabled && frameSize != FRAME_SIZE_SMART_FIT && frameSize != FRAME_SIZE_UP_TO;
+
+        if (frameSize == FRAME_SIZE_WITH_VALUE) {
+            const int64_t row = m_ui->frameSizeBox->currentIndex() - m_fixedEntryCount;
+            if (row >= 0 && row < static_cast<int64_t>(PRESET_FRAME_SIZES.size())) {
+                const auto& [width, height] = PRESET_FRAME_SIZES[static_cast<size_t>(row)];
+                if (const auto control = GetControl(ResizeTag(WidthKey())))
+                    control->SetValue(Integer(width));
+                if (const auto control = GetControl(ResizeTag(HeightKey())))
+                    control->SetValue(Integer(height));
+                UpdateProportion();
+            }
+        }
+
+        const Property previousMode = m_ui->resizeMethodBox->count() > 0 ? m_resizeMethodBox->GetValue() : Property();
+        m_resizeMethodBox->Reset();
+        const auto offer = [this](const std::string& mode) { m_resizeMethodBox->AddValue(mode, Text(mode)); };
+        if (frameSize == FRAME_SIZE_SMART_FIT) {
+            offer(IResize::MODE_SMART_FIT);
+            m_ui->moreFrameSizeInfoButton->setToolTip(
+                tr("<html><head/><body><p>Scales the original video to fit the specified dimensions while "
+                   "maintaining the aspect ratio.</p></body></html>"));
+            m_ui->moreFrameSizeInfoButton->show();
+        } else if (frameSize == FRAME_SIZE_UP_TO) {
+            offer(IResize::MODE_UP_TO);
+            m_ui->moreFrameSizeInfoButton->setToolTip(
+                tr("<html><head/><body><p>Allows you to set a maximum frame size: input files with frame sizes "
+                   "exceeding the maximum are scaled down, while videos with smaller frame sizes remain "
+                   "unchanged.</p></body></html>"));
+            m_ui->moreFrameSizeInfoButton->show();
+        } else {
+            offer(IResize::MODE_LETTERBOX);
+            offer(IResize::MODE_STRETCH);
+            offer(IResize::MODE_CROP);
+            offer(IResize::MODE_AUTO);
+            m_ui->moreFrameSizeInfoButton->hide();
+        }
+        if (!previousMode.IsEmpty()) {
+            m_resizeMethodBox->SetValue(previousMode);
+            ResizeMethodChanged();
+        }
+        m_ui->resizeQualityFrame->setEnabled(frameSize != IResize::FRAME_SIZE_ORIGINAL);
+    } else if (value.Type() == PropertyTypes::Array) {
+        if (IsSize(value)) {
+            if (const auto control = GetControl(ResizeTag(WidthKey())))
+                control->SetValue(Integer(value[WidthKey()].GetInt64()));
+            if (const auto control = GetControl(ResizeTag(HeightKey())))
+                control->SetValue(Integer(value[HeightKey()].GetInt64()));
+            methodEnabled = true;
+        }
+    } else {
+        BOOST_THROW_EXCEPTION(std::logic_error("Ugly"));
+    }
+    m_ui->resizeFrame->setEnabled(sizeEnabled);
+    m_ui->resizeMethodFrame->setEnabled(methodEnabled);
+}
+
+void SettingsWidgetVideoResize::ResizeMethodChanged()
+{
+    if (!m_frameSizeBox)
+        return;
+    const Property value = m_frameSizeBox->GetValue();
+    if (value.IsEmpty())
+        return;
+    bool unscaled = false;
+    if (value.Type() == PropertyTypes::String)
+        unscaled = IsUnscaled(value.GetString());
+    else if (value.Type() != PropertyTypes::Array)
+        BOOST_THROW_EXCEPTION(std::logic_error("Ugly"));
+
+    const QPixmap source = Preview(QStringLiteral("original"));
+    QPixmap result = source;
+    if (!unscaled) {
+        const auto control = GetControl(ResizeTag(IResize::MODE));
+        if (!control)
+            return;
+        const Property mode = control->GetValue();
+        if (mode.IsEmpty())
+            return;
+        result = Preview(QString::fromStdString(mode.GetString()));
+    }
+    m_ui->image1->setPixmap(source);
+    m_ui->image1->adjustSize();
+    m_ui->image2->setPixmap(result);
+    m_ui->image2->adjustSize();
+}
+
+void SettingsWidgetVideoResize::ResizeValueChanged()
+{
+    if (!m_frameSizeBox)
+        return;
+    const Property value = m_frameSizeBox->GetValue();
+    if (value.IsEmpty())
+        return;
+    const auto widthControl = GetControl(ResizeTag(WidthKey()));
+    const auto heightControl = GetControl(ResizeTag(HeightKey()));
+    if (!widthControl || !heightControl)
+        return;
+    const int64_t width = widthControl->GetValue().GetInt64();
+    const int64_t height = heightControl->GetValue().GetInt64();
+
+    if (value.Type() == PropertyTypes::String) {
+        const std::string& frameSize = value.GetString();
+        if (frameSize != FRAME_SIZE_WITH_VALUE && frameSize != IResize::FRAME_SIZE_CUSTOM)
+            return;
+        const auto preset = std::find_if(PRESET_FRAME_SIZES.begin(), PRESET_FRAME_SIZES.end(), [&](const auto& row) {
+            return row.first == width && row.second == height;
+        });
+        if (preset != PRESET_FRAME_SIZES.end()) {
+            m_ui->frameSizeBox->setCurrentIndex(static_cast<int>(preset - PRESET_FRAME_SIZES.begin() + m_fixedEntryCount));
+        } else if (const auto mode = GetControl(ResizeTag(IResize::FRAME_SIZE_MODE))) {
+            mode->SetValue(Text(IResize::FRAME_SIZE_CUSTOM));
+        }
+    } else if (value.Type() == PropertyTypes::Array) {
+        Property size;
+        size.SetChild(WidthKey(), width);
+        size.SetChild(HeightKey(), height);
+        if (const auto mode = GetControl(ResizeTag(IResize::FRAME_SIZE_MODE)))
+            mode->SetValue(size);
+    } else {
+        BOOST_THROW_EXCEPTION(std::logic_error("Ugly"));
+    }
+}
+
+void SettingsWidgetVideoResize::UpdateProportion()
+{
+    const bool checked = m_ui->keepRatioCheckBox->isChecked();
+    if (checked) {
+        const int width = m_ui->widthEdit->text().toInt(nullptr, 10);
+        const int height = m_ui->heightEdit->text().toInt(nullptr, 10);
+        m_proportion = double(width != 0 ? width : 1) / double(height != 0 ? height : 1);
+    }
+    if (m_settings)
+        m_settings->WriteBool(kKeepRatioKey, checked);
+}
+
+void SettingsWidgetVideoResize::UpdateProportionalValue(QLineEdit* edited, const std::string& sourceTag,
+                                                        const std::string& targetTag, double factor)
+{
+    if (!edited->hasAcceptableInput() || !m_ui->keepRatioCheckBox->isChecked() || !m_updateGuard)
+        return;
+    const auto source = GetControl(sourceTag);
+    if (!source)
+        return;
+    const auto value = static_cast<int32_t>(static_cast<uint32_t>(source->GetValue().GetInt64()));
+    const auto target = GetControl(targetTag);
+    if (!target)
+        return;
+    // Truncated toward zero; clamped first, as a cast of an out-of-range double is undefined.
+    const double scaled = std::clamp(double(value) * factor, double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max()));
+    const FlagDown writing(m_updateGuard); // the target's own edit signal must not scale back
+    target->SetValue(Integer(static_cast<int>(scaled)));
+}
+
+void SettingsWidgetVideoResize::NotifyResizeSetting(const std::string& key)
+{
+    NotifySettingChanged(ResizeTag(key));
+}
+
+void SettingsWidgetVideoResize::onFrameSizeBoxCurrentIndexChanged()
+{
+    Detail::RunSlot("onFrameSizeBoxCurrentIndexChanged", [this] {
+        FramesizeUpdated();
+        NotifyResizeSetting(IResize::FRAME_SIZE_MODE);
+    });
+}
+
+void SettingsWidgetVideoResize::onWidthEditValueEdited()
+{
+    Detail::RunSlot("onWidthEditValueEdited", [this] {
+        UpdateProportionalValue(m_ui->widthEdit, ResizeTag(WidthKey()), ResizeTag(HeightKey()), 1.0 / m_proportion);
+        ResizeValueChanged();
+        NotifyResizeSetting(WidthKey());
+    });
+}
+
+void SettingsWidgetVideoResize::onHeightEditValueEdited()
+{
+    Detail::RunSlot("onHeightEditValueEdited", [this] {
+        UpdateProportionalValue(m_ui->heightEdit, ResizeTag(HeightKey()), ResizeTag(WidthKey()), m_proportion);
+        ResizeValueChanged();
+        NotifyResizeSetting(HeightKey());
+    });
+}
+
+void SettingsWidgetVideoResize::onResizeQualityBoxCurrentIndexChanged()
+{
+    Detail::RunSlot("onResizeQualityBoxCurrentIndexChanged", [this] { NotifyResizeSetting(IResize::METHOD); });
+}
+
+void SettingsWidgetVideoResize::onResizeMethodBoxCurrentIndexChanged()
+{
+    Detail::RunSlot("onResizeMethodBoxCurrentIndexChanged", [this] {
+        ResizeMethodChanged();
+        NotifyResizeSetting(IResize::MODE);
+    });
+}
+
+void SettingsWidgetVideoResize::onKeepRatioCheckBoxStateChanged()
+{
+    Detail::RunSlot("onKeepRatioCheckBoxStateChanged", [this] { UpdateProportion(); });
+}
+
+void SettingsWidgetVideoResize::onShowFrameSizeInfo()
+{
+    Detail::RunSlot("onShowFrameSizeInfo", [this] {
+        QToolTip::showText(m_ui->moreFrameSizeInfoButton->mapToGlobal(QPoint(0, 0)),
+                           m_ui->moreFrameSizeInfoButton->toolTip());
+    });
+}
+
+} // namespace Gui
+} // namespace Orvex
