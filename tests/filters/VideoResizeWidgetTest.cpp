@@ -183,6 +183,19 @@ TEST_F(ResizeWidget, ConstraintSizesReplaceTheWholeListAndOtherValuesAreDropped)
     EXPECT_EQ(FrameSizeBox()->currentText(), "size.ntsc");
 }
 
+TEST_F(ResizeWidget, StoredCustomValueSelectsTheConstraintSizeOfTheLastData)
+{
+    Orvex::Conf::ConstraintMap constraints = StandardConstraints();
+    constraints[Tag(IResize::FRAME_SIZE_MODE)] =
+        List({{"size.pal", ConcreteSize(720, 576)}, {"size.ntsc", ConcreteSize(720, 480)}});
+    Load(ResizeData(IResize::FRAME_SIZE_CUSTOM, 720, 480), constraints);
+    Choose(FrameSizeBox(), "size.pal");
+
+    // What a rule does when it restores the stored value of the frame-size mode.
+    m_widget->GetControl(Tag(IResize::FRAME_SIZE_MODE))->SetValue(Text(IResize::FRAME_SIZE_CUSTOM));
+    EXPECT_EQ(FrameSizeBox()->currentText(), "size.ntsc");
+}
+
 struct EntryRow {
     const char* name;
     QString entry;
