@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 #include <boost/format.hpp>
@@ -159,6 +160,11 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
 
     m_ui->keepRatioCheckBox->setChecked(m_settings ? m_settings->ReadBool(kKeepRatioKey, true) : true);
 
+    // The host's style sheet dresses the help button through its "styleHint";
+    // without one it still shows the style's question mark instead of a blank face.
+    m_ui->moreFrameSizeInfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    m_ui->moreFrameSizeInfoButton->setIconSize(QSize(16, 16));
+
     m_ui->arrow->setPixmap(QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/arrow.png")));
     m_ui->arrow->adjustSize();
 
@@ -170,9 +176,19 @@ SettingsWidgetVideoResize::~SettingsWidgetVideoResize() = default;
 
 void SettingsWidgetVideoResize::SetData(const Property& data)
 {
+    // The frame-size proxy selects a constraint's size by the cached size
+    // (ModeSetValue) while the base sets the controls, so the cache must hold
+    // this data's size already; else the previous data's size (or the first
+    // entry) would be selected and then written over the data's own size.
+    const std::string widthPath = ResizeTag(WidthKey());
+    const std::string heightPath = ResizeTag(HeightKey());
+    if (data.ChildExistsByPath(widthPath) && data.ChildExistsByPath(heightPath)) {
+        m_cachedWidth = data.ChildByPath(widthPath).GetInt64();
+        m_cachedHeight = data.ChildByPath(heightPath).GetInt64();
+    }
     SettingsWidgetImpl::SetData(data);
-    m_cachedWidth = data.ChildByPath(ResizeTag(WidthKey())).GetInt64();
-    m_cachedHeight = data.ChildByPath(ResizeTag(HeightKey())).GetInt64();
+    m_cachedWidth = data.ChildByPath(widthPath).GetInt64();
+    m_cachedHeight = data.ChildByPath(heightPath).GetInt64();
     UpdateProportion();
 
     // Smart fit and up to are stored as a custom size; the mode tells which
@@ -250,7 +266,9 @@ Property SettingsWidgetVideoResize::ModeSetValue(const Property& value)
     if (value.Type() == PropertyTypes::String && value.GetString() == IResize::FRAME_SIZE_CUSTOM
         && IsSize(m_frameSizeBox->GetValue())) {
         // The list holds the constraint's sizes: a custom size selects its entry.
-        Property size("frameSize");
+        // Unnamed, as the offered sizes are: the combo box matches entries by
+        // their serialized text, which includes the name.
+        Property size;
         size.SetChild(WidthKey(), m_cachedWidth);
         size.SetChild(HeightKey(), m_cachedHeight);
         return size;

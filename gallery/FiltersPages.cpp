@@ -162,7 +162,7 @@ GALLERY_PAGE("resize-constraint-size", "Resize with a constraint's sizes: list r
                      return p;
                  };
                  constraints[ResizeTag(IResize::FRAME_SIZE_MODE)] = ValueListConstraint::Create(
-                     {{"DVD PAL 720 x 576", size(720, 576)}, {"DVD NTSC 720 x 480", size(720, 480)}});
+                     {{"PAL 720 x 576", size(720, 576)}, {"NTSC 720 x 480", size(720, 480)}});
                  widget->ResetControls();
                  widget->SetConstraints(constraints);
                  widget->SetData(ResizeData(IResize::FRAME_SIZE_CUSTOM, 720, 480, IResize::MODE_LETTERBOX));

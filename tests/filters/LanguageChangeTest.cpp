@@ -1,6 +1,7 @@
 // A language change re-applies the caption texts of the filter widgets from
 // the translations installed at that moment.
 #include "FilterTestSupport.h"
+#include "WidgetLeakCheck.h"
 
 #include "SettingsManager.h"
 #include "app/SettingsStores.h"
@@ -39,7 +40,12 @@ struct LanguageRow {
     std::vector<std::pair<const char*, const char*>> labels; // object name, source text
 };
 
-class LanguageChange : public ::testing::TestWithParam<LanguageRow>
+void PrintTo(const LanguageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class LanguageChange : public WidgetTest, public ::testing::WithParamInterface<LanguageRow>
 {
 };
 

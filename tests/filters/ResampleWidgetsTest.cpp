@@ -1,6 +1,7 @@
 // The frame-rate and audio resample widgets: list rewrites, what a user's
 // choice writes into the data, and the paths the sinks hear.
 #include "FilterTestSupport.h"
+#include "WidgetLeakCheck.h"
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
@@ -91,6 +92,16 @@ std::pair<std::string, std::string> TwoLayoutTags()
 
 } // namespace
 
+class VideoResampleWidget : public WidgetTest
+{
+};
+class AudioResampleWidget : public WidgetTest
+{
+};
+class ResampleWidgets : public WidgetTest
+{
+};
+
 struct FrameRateRow {
     const char* name;
     std::vector<std::pair<std::string, Property>> offered;
@@ -98,7 +109,12 @@ struct FrameRateRow {
     std::vector<Property::RatioValue> expectedValues;
 };
 
-class FrameRateList : public ::testing::TestWithParam<FrameRateRow>
+void PrintTo(const FrameRateRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class FrameRateList : public WidgetTest, public ::testing::WithParamInterface<FrameRateRow>
 {
 };
 
@@ -121,7 +137,7 @@ TEST_P(FrameRateList, IsSortedExactlyWithTheMarkerLabelled)
 namespace {
 // Two rates whose doubles are equal: only an exact comparison orders them.
 const Property::RatioValue kJustAboveOne((int64_t(1) << 53) + 1, int64_t(1) << 53);
-const Property::RatioValue kNearerToOne((int64_t(1) << 53) + 2, (int64_t(1) << 53) + 1);
+const Property::RatioValue kNearerToOne((int64_t(1) << 54) + 1, int64_t(1) << 54);
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {kNearerToOne, kJustAboveOne}}),
     [](const ::testing::TestParamInfo<FrameRateRow>& info) { return std::string(info.param.name); });
 
-TEST(FrameRateList, RowOfEqualDoublesIsMeaningful)
+TEST(FrameRateRows, EqualDoublesRowIsMeaningful)
 {
     EXPECT_EQ(boost::rational_cast<double>(kJustAboveOne), boost::rational_cast<double>(kNearerToOne));
     EXPECT_LT(kNearerToOne, kJustAboveOne);
 }
 
-TEST(VideoResampleWidget, ChoosingARateNotifiesItsFullPathOnceAndShowsInTheData)
+TEST_F(VideoResampleWidget, ChoosingARateNotifiesItsFullPathOnceAndShowsInTheData)
 {
     auto widget = Show(new Orvex::Gui::SettingsWidgetVideoResample(kDomain));
     widget->SetConstraints({{IFormatCodecVideo::TAG_FPS,
@@ -167,7 +183,7 @@ TEST(VideoResampleWidget, ChoosingARateNotifiesItsFullPathOnceAndShowsInTheData)
     EXPECT_EQ(data[IFormatCodecVideo::TAG_FPS].GetRatio(), Property::RatioValue(30, 1));
 }
 
-TEST(AudioResampleWidget, SampleRatesAscendWithSameAsInputFirst)
+TEST_F(AudioResampleWidget, SampleRatesAscendWithSameAsInputFirst)
 {
     auto widget = Show(new Orvex::Gui::SettingsWidgetAudioResample(kDomain));
     widget->SetConstraints({{SampleRateTag(), List({{"rate.48000", Integer(48000)},
@@ -188,7 +204,7 @@ TEST(AudioResampleWidget, SampleRatesAscendWithSameAsInputFirst)
     EXPECT_EQ(widget->GetData().ChildByPath(SampleRateTag()), Integer(22050));
 }
 
-TEST(AudioResampleWidget, LayoutZeroShowsSameAsInputInPlaceOthersKeepLabelsAndOrder)
+TEST_F(AudioResampleWidget, LayoutZeroShowsSameAsInputInPlaceOthersKeepLabelsAndOrder)
 {
     const auto [first, second] = TwoLayoutTags();
     const std::string unknown = LayoutRecord::Find(0).tag;
@@ -216,7 +232,12 @@ struct AudioNotificationRow {
     std::string expectedPath;
 };
 
-class AudioResampleNotification : public ::testing::TestWithParam<AudioNotificationRow>
+void PrintTo(const AudioNotificationRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class AudioResampleNotification : public WidgetTest, public ::testing::WithParamInterface<AudioNotificationRow>
 {
 };
 
@@ -248,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  + Property::SEPARATOR + IFormatCodecAudio::TAG_LAYOUT}),
     [](const ::testing::TestParamInfo<AudioNotificationRow>& info) { return std::string(info.param.name); });
 
-TEST(ResampleWidgets, CaptionLabelsTakePartInAlignment)
+TEST_F(ResampleWidgets, CaptionLabelsTakePartInAlignment)
 {
     auto video = Show(new Orvex::Gui::SettingsWidgetVideoResample(kDomain));
     auto audio = Show(new Orvex::Gui::SettingsWidgetAudioResample(kDomain));

@@ -2,9 +2,11 @@
 // popup, sizes typed key by key, the lock clicked.
 #include "FilterTestSupport.h"
 #include "LogCapture.h"
+#include "WidgetLeakCheck.h"
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
+#include "Exception.h"
 #include "app/SettingsStores.h"
 #include "filters/SettingsWidgetVideoResize.h"
 
@@ -98,7 +100,7 @@ const std::vector<std::string>& FourModes()
     return modes;
 }
 
-class ResizeWidget : public ::testing::Test
+class ResizeWidget : public WidgetTest
 {
 protected:
     void SetUp() override { Create(); }
@@ -209,6 +211,12 @@ struct EntryRow {
     std::string storedMode;
 };
 
+void PrintTo(const EntryRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+
 class ResizeEntry : public ResizeWidget, public ::testing::WithParamInterface<EntryRow>
 {
 };
@@ -306,6 +314,12 @@ struct RoundTripRow {
     QString entry;
 };
 
+void PrintTo(const RoundTripRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+
 class ResizeModeRoundTrip : public ResizeWidget, public ::testing::WithParamInterface<RoundTripRow>
 {
 };
@@ -342,6 +356,12 @@ struct ProportionRow {
     QString typed;
     QString expectedOther;
 };
+
+void PrintTo(const ProportionRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 
 class ResizeProportion : public ResizeWidget, public ::testing::WithParamInterface<ProportionRow>
 {
