@@ -1,0 +1,108 @@
+#include "codecs/BitrateSelectionWidget.h"
+
+#include "FormatConstants.h"
+#include "UIValueFormatter.h"
+#include "ui_BitrateSelectionWidget.h"
+
+#include <QLayout>
+#include <algorithm>
+#include <cstdlib>
+
+namespace Orvex {
+namespace Gui {
+
+BitrateSelectionWidget::BitrateSelectionWidget(bool audio, const std::string& domain, QWidget* parent)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::BitrateSelectionWidget>()),
+      m_localization(Core::GetLocalizationManagerForDomain(domain)),
+      m_audio(audio)
+{
+    m_ui->setupUi(this);
+    // Connected before any embedding widget connects its own slots: the frames
+    // switch before a sink hears of a mode change.
+    connect(m_ui->bitrateTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &BitrateSelectionWidget::onBitrateTypeBoxCurrentIndexChanged);
+    connect(m_ui->qualitySlider, &QSlider::valueChanged, this, &BitrateSelectionWidget::onQualitySliderValueChanged);
+    connect(m_ui->qualitySlider, &QSlider::rangeChanged, this, &BitrateSelectionWidget::onQualitySliderValueChanged);
+
+    m_ui->qualityFrame->hide();
+    m_ui->bitrateAudioFrame->setVisible(m_audio);
+    m_ui->bitrateVideoFrame->setVisible(!m_audio);
+    // bitrateVideoDisableFrame keeps the form's visibility until a mode is chosen.
+
+    m_formatter.reset(CreateBitrateUIValueFormatter());
+    onBitrateTypeBoxCurrentIndexChanged(m_ui->bitrateTypeBox->currentIndex());
+}
+
+BitrateSelectionWidget::~BitrateSelectionWidget() = default;
+
+void BitrateSelectionWidget::SetAdvancedLayout(bool advanced)
+{
+    m_ui->spacer->setVisible(!advanced);
+}
+
+void BitrateSelectionWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void BitrateSelectionWidget::RetranslateUi()
+{
+    m_ui->retranslateUi(this);
+    // The form's text is a placeholder: the label has to show the slider's
+    // quality again, in the new language.
+    onQualitySliderValueChanged();
+}
+
+void BitrateSelectionWidget::onBitrateTypeBoxCurrentIndexChanged(int /*index*/)
+{
+    QComboBox* const box = m_ui->bitrateTypeBox;
+    const std::string mode = box->currentData(Qt::UserRole).toString().toStdString();
+    if (mode.empty())
+        return;
+
+    using Conf::IFormatCodec;
+    if (m_audio) {
+        m_ui->bitrateVideoDisableFrame->hide();
+        m_ui->bitrateVideoFrame->hide();
+        m_ui->bitrateAudioFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_CBR);
+    } else {
+        m_ui->bitrateAudioFrame->hide();
+        m_ui->bitrateVideoDisableFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+        m_ui->bitrateVideoFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_CBR);
+        // Whatever label the constraint gave the automatic mode, it reads "Auto" here.
+        const QString autoMode = QString::fromStdString(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemData(i, Qt::UserRole).toString() == autoMode)
+                box->setItemData(i, tr("Auto"), Qt::DisplayRole);
+        }
+    }
+    m_ui->qualityFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_VBR);
+
+    if (layout())
+        layout()->update();
+    adjustSize();
+}
+
+void BitrateSelectionWidget::onQualitySliderValueChanged()
+{
+    const QSlider* const slider = m_ui->qualitySlider;
+    // 64-bit arithmetic: a constraint may set any int range, and max - v must not overflow.
+    const int64_t max = static_cast<int>(std::min<int64_t>(slider->maximum(), Conf::IFormatCodec::MAX_QUALITY));
+    const int64_t value = slider->value();
+
+    const std::pair<int64_t, QString> anchors[] = {{0, tr("High")}, {max / 2, tr("Medium")}, {max, tr("Low")}};
+    const std::pair<int64_t, QString>* nearest = &anchors[0];
+    for (const auto& anchor : anchors) {
+        // Strictly nearer only: on a tie the earlier anchor stays.
+        if (std::llabs(anchor.first - value) < std::llabs(nearest->first - value))
+            nearest = &anchor;
+    }
+    m_ui->qualityValueLabel->setText(QString::number(max - value) + QStringLiteral(" (") + nearest->second +
+                                     QStringLiteral(")"));
+}
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,157 @@
+#include "CodecSelectionDialog.h"
+
+#include "FormatConstants.h"
+#include "codecs/NotifyGuard_p.h"
+#include "framework/ControlAlignmentImpl.h"
+#include "framework/PropertyComboBox.h"
+#include "framework/ProxyPropertyComponent.h"
+#include "framework/SettingsWidgetImpl.h"
+#include "ui_CodecSelectionDialog.h"
+
+#include <QToolTip>
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+namespace Orvex {
+namespace Gui {
+
+using Conf::IFormatCodec;
+
+class CodecSelectionDialog::Settings : public SettingsWidgetImpl, public ControlAlignmentImpl
+{
+public:
+    using SettingsWidgetImpl::SettingsWidgetImpl;
+};
+
+CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std::string& domain, QWidget* parent)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::CodecSelectionDialog>()),
+      m_settings(std::make_unique<Settings>(rootKey)),
+      m_localization(Core::GetLocalizationManagerForDomain(domain)),
+      m_codecFactory(Core::CoreManager::Instance().GetCodecFactory())
+{
+    m_ui->setupUi(this);
+    connect(m_ui->codecBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CodecSelectionDialog::onCodecBoxCurrentIndexChanged);
+
+    m_codecBoxControl = PropertyComboBox::Create(m_ui->codecBox, m_localization.Domain());
+    // The proxy filters every value list a constraint offers before the combo box sees it.
+    m_settings->RegisterControl(IFormatCodec::TAG_CODEC_ID,
+                                ProxyPropertyComponent::Create(
+                                    m_codecBoxControl, [this](const CodecList& codecs, int& selected) {
+                                        return FilterUnavailableCodecs(codecs, selected);
+                                    }));
+    m_settings->AddLabel(m_ui->codecLabel);
+    connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
+}
+
+CodecSelectionDialog::~CodecSelectionDialog() = default;
+
+void CodecSelectionDialog::SetExcludedCodecs(std::set<std::string> codecIds)
+{
+    m_excludedCodecs = std::move(codecIds);
+}
+
+void CodecSelectionDialog::AddNotificationSink(ISettingsWidgetNotificationSink* sink)
+{
+    m_settings->AddNotificationSink(sink);
+}
+
+void CodecSelectionDialog::RemoveNotificationSink(ISettingsWidgetNotificationSink* sink)
+{
+    m_settings->RemoveNotificationSink(sink);
+}
+
+void CodecSelectionDialog::SetConstraints(const ConstraintMap& constraints)
+{
+    m_settings->SetConstraints(constraints);
+}
+
+void CodecSelectionDialog::SetData(const Core::Property& data)
+{
+    m_settings->SetData(data);
+}
+
+Core::Property CodecSelectionDialog::GetData()
+{
+    return m_settings->GetData();
+}
+
+boost::intrusive_ptr<Conf::IConstraintConsumer> CodecSelectionDialog::GetControl(const std::string& tag)
+{
+    return m_settings->GetControl(tag);
+}
+
+void CodecSelectionDialog::ResetControls()
+{
+    m_settings->ResetControls();
+}
+
+int CodecSelectionDialog::GetMaxLabelWidth()
+{
+    return m_settings->GetMaxLabelWidth();
+}
+
+void CodecSelectionDialog::SetLabelWidth(int width)
+{
+    m_settings->SetLabelWidth(width);
+}
+
+void* CodecSelectionDialog::GetWidgetPtr()
+{
+    return static_cast<QWidget*>(this);
+}
+
+void CodecSelectionDialog::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+}
+
+bool CodecSelectionDialog::IsAvailable(const std::string& codecId) const
+{
+    if (m_excludedCodecs.count(codecId) != 0)
+        return false;
+    if (!m_codecFactory)
+        return true;
+    const bool hasEncoder = !m_codecFactory->GetEncoders(codecId, true, true).empty();
+    // The automatic choice is resolved later and needs no encoder of its own.
+    return codecId == IFormatCodec::CODEC_ID_AUTO || hasEncoder || Conf::IsExternalEncoder(codecId);
+}
+
+CodecSelectionDialog::CodecList CodecSelectionDialog::FilterUnavailableCodecs(const CodecList& codecs,
+                                                                               int& /*selected*/) const
+{
+    CodecList available;
+    for (const auto& codec : codecs) {
+        if (IsAvailable(codec.second.GetString()))
+            available.push_back(codec);
+    }
+    return available;
+}
+
+void CodecSelectionDialog::onCodecBoxCurrentIndexChanged(int /*index*/)
+{
+    NotifyGuarded(*m_settings, IFormatCodec::TAG_CODEC_ID);
+    // Read back through the registered control, after the sinks have heard.
+    bool automatic = false;
+    try {
+        const auto control = GetControl(IFormatCodec::TAG_CODEC_ID);
+        const Core::Property codec = control ? control->GetValue() : Core::Property();
+        automatic = codec.Type() == PropertyTypes::String && codec.GetString() == IFormatCodec::CODEC_ID_AUTO;
+    } catch (...) {
+        VLOG(50) << "Cannot read the selected codec: " << boost::current_exception_diagnostic_information();
+    }
+    m_ui->moreCodecInfoButton->setVisible(automatic);
+}
+
+void CodecSelectionDialog::onShowCodecInfo()
+{
+    QPushButton* const button = m_ui->moreCodecInfoButton;
+    // Shown at once, where the button is, without waiting for a hover.
+    QToolTip::showText(button->mapToGlobal(QPoint(0, 0)), button->toolTip());
+}
+
+} // namespace Gui
+} // namespace Orvex

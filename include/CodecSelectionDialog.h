@@ -1,0 +1,83 @@
+#pragma once
+#include "CodecFactory.h"
+#include "Localization.h"
+#include "SettingsWidget.h"
+#include "presetui_export.h"
+
+#include <QWidget>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace Ui {
+class CodecSelectionDialog;
+}
+
+namespace Orvex {
+namespace Gui {
+
+/// \brief The codec chooser of one stream: an embeddable settings widget with one
+/// combo box of codecs under IFormatCodec::TAG_CODEC_ID and an information button
+/// shown while the automatic codec is selected.
+///
+/// It offers the codecs that the constraint allows, in the constraint's order,
+/// minus the excluded ones and those without an encoder (the automatic codec
+/// needs none).
+/// \code
+/// boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> chooser(
+///     new Orvex::Gui::CodecSelectionDialog(Orvex::Conf::IPreset::KEY_FILTER_AUDIO_CODEC, "core", parent));
+/// static_cast<Orvex::Gui::CodecSelectionDialog*>(chooser.get())->SetExcludedCodecs({"pcm_s16le"});
+/// chooser->ResetControls();
+/// chooser->SetConstraints(constraints); // the excluded set applies from here
+/// chooser->SetData(codecTree);
+/// \endcode
+class PRESETUI_EXPORT CodecSelectionDialog : public QWidget, public virtual ISettingsWidget
+{
+    Q_OBJECT
+    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+public:
+    CodecSelectionDialog(const std::string& rootKey, const std::string& domain, QWidget* parent = nullptr);
+    ~CodecSelectionDialog() override;
+
+    /// Replaces the excluded codec ids. The offered list changes at the next
+    /// applied constraint, not now.
+    void SetExcludedCodecs(std::set<std::string> codecIds);
+
+    void AddNotificationSink(ISettingsWidgetNotificationSink* sink) override;
+    void RemoveNotificationSink(ISettingsWidgetNotificationSink* sink) override;
+    void SetConstraints(const ConstraintMap& constraints) override;
+    void SetData(const Core::Property& data) override;
+    Core::Property GetData() override;
+    boost::intrusive_ptr<Conf::IConstraintConsumer> GetControl(const std::string& tag) override;
+    void ResetControls() override;
+    int GetMaxLabelWidth() override;
+    void SetLabelWidth(int width) override;
+    void* GetWidgetPtr() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void onCodecBoxCurrentIndexChanged(int index);
+    void onShowCodecInfo();
+
+private:
+    using CodecList = std::deque<std::pair<std::string, Core::Property>>;
+    /// The codecs of the list that can be used, in their order; selected is kept.
+    CodecList FilterUnavailableCodecs(const CodecList& codecs, int& selected) const;
+    bool IsAvailable(const std::string& codecId) const;
+
+    class Settings; // the shared settings-widget machinery: data tree, controls, sinks, labels
+
+    std::unique_ptr<Ui::CodecSelectionDialog> m_ui;
+    std::unique_ptr<Settings> m_settings;
+    Core::DomainLocalizationManager m_localization;
+    boost::intrusive_ptr<Proc::ICodecFactory> m_codecFactory; // fetched once; may be null
+    boost::intrusive_ptr<Conf::IConstraintConsumer> m_codecBoxControl;
+    std::set<std::string> m_excludedCodecs;
+};
+
+} // namespace Gui
+} // namespace Orvex
