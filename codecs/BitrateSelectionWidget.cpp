@@ -32,6 +32,9 @@ BitrateSelectionWidget::BitrateSelectionWidget(bool audio, const std::string& do
 
     m_formatter.reset(CreateBitrateUIValueFormatter());
     onBitrateTypeBoxCurrentIndexChanged(m_ui->bitrateTypeBox->currentIndex());
+    // The form's "5" is a placeholder; a constraint that keeps the slider's
+    // range and value would never replace it.
+    onQualitySliderValueChanged();
 }
 
 BitrateSelectionWidget::~BitrateSelectionWidget() = default;
@@ -51,8 +54,8 @@ void BitrateSelectionWidget::changeEvent(QEvent* event)
 void BitrateSelectionWidget::RetranslateUi()
 {
     m_ui->retranslateUi(this);
-    // The form's text is a placeholder: the label has to show the slider's
-    // quality again, in the new language.
+    // retranslateUi puts the placeholder back: show the slider's quality again,
+    // in the new language.
     onQualitySliderValueChanged();
 }
 

@@ -1,0 +1,278 @@
+#include "CodecFactory.h"
+#include "CodecSelectionDialog.h"
+#include "CodecTestSupport.h"
+#include "LogCapture.h"
+#include "Preset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+using namespace CodecTest;
+using Orvex::Conf::IFormatCodec;
+using Orvex::Conf::IPreset;
+using Orvex::Gui::CodecSelectionDialog;
+
+namespace {
+
+const char* const kDomain = "core";
+const std::string& kRoot = IPreset::KEY_FILTER_AUDIO_CODEC;
+
+// Encoders by codec id; every question is recorded.
+class FakeCodecFactory : public Orvex::Proc::ICodecFactory
+{
+    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+public:
+    explicit FakeCodecFactory(std::map<std::string, std::vector<std::string>> encoders)
+        : m_encoders(std::move(encoders))
+    {
+    }
+    std::vector<std::string> GetEncoders(const std::string& codecId, bool onlyAvailable,
+                                         bool includeHardware) const override
+    {
+        asked.push_back(codecId);
+        EXPECT_TRUE(onlyAvailable && includeHardware) << codecId;
+        const auto found = m_encoders.find(codecId);
+        return found == m_encoders.end() ? std::vector<std::string>() : found->second;
+    }
+    mutable std::vector<std::string> asked;
+
+private:
+    std::map<std::string, std::vector<std::string>> m_encoders;
+};
+
+// Puts a codec factory (or none) in place for the chooser to find at construction.
+class CodecFactoryScope
+{
+public:
+    explicit CodecFactoryScope(Orvex::Proc::CodecFactoryPtr factory)
+        : m_previous(Orvex::Core::CoreManager::Instance().GetCodecFactory())
+    {
+        Orvex::Core::CoreManager::Instance().SetCodecFactory(std::move(factory));
+    }
+    ~CodecFactoryScope() { Orvex::Core::CoreManager::Instance().SetCodecFactory(m_previous); }
+
+private:
+    Orvex::Proc::CodecFactoryPtr m_previous;
+};
+
+Orvex::Conf::ConstraintMap CodecChoice(const std::vector<std::string>& codecIds)
+{
+    std::vector<Orvex::Conf::ValueListConstraint::Entry> entries;
+    for (const std::string& id : codecIds)
+        entries.emplace_back("test.codec." + id, Text(id));
+    return {{IFormatCodec::TAG_CODEC_ID, List(entries)}};
+}
+
+std::vector<std::string> Offered(const QComboBox* box)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < box->count(); ++i)
+        ids.push_back(box->itemData(i).toString().toStdString());
+    return ids;
+}
+
+struct Chooser {
+    Chooser() : widget(new CodecSelectionDialog(kRoot, kDomain)), form(widget.get()),
+                box(Child<QComboBox>(form, "codecBox")), info(Child<QPushButton>(form, "moreCodecInfoButton"))
+    {
+    }
+    void Load(const std::vector<std::string>& codecIds, const std::string& selected)
+    {
+        widget->ResetControls();
+        widget->SetConstraints(CodecChoice(codecIds));
+        Property data(kRoot);
+        data.SetChild(IFormatCodec::TAG_CODEC_ID, selected);
+        widget->SetData(data);
+    }
+    boost::intrusive_ptr<CodecSelectionDialog> widget;
+    QWidget* form;
+    QComboBox* box;
+    QPushButton* info;
+};
+
+// ---------------------------------------------------------------------------
+
+struct OfferCase {
+    std::string name;
+    std::optional<std::map<std::string, std::vector<std::string>>> encoders; // none: no codec factory
+    std::set<std::string> excluded;
+    std::vector<std::string> allowed;
+    std::vector<std::string> offered;
+};
+
+std::vector<OfferCase> OfferCases()
+{
+    const std::string& automatic = IFormatCodec::CODEC_ID_AUTO;
+    const std::map<std::string, std::vector<std::string>> encoders = {
+        {"mp3", {"libmp3lame"}}, {"aac", {"aac", "libfdk_aac"}}, {"ac3", {"ac3"}}};
+    return {
+        {"codecs_without_encoder_are_dropped_in_order", encoders, {}, {"mp3", "wmav2", "aac", "ac3"}, {"mp3", "aac", "ac3"}},
+        {"automatic_needs_no_encoder", encoders, {}, {automatic, "mp3", "wmav2"}, {automatic, "mp3"}},
+        {"excluded_automatic_is_removed", encoders, {automatic}, {automatic, "mp3", "aac"}, {"mp3", "aac"}},
+        {"excluded_codec_with_encoder_is_removed", encoders, {"aac", "unused"}, {"mp3", "aac", "ac3"}, {"mp3", "ac3"}},
+        {"without_factory_only_exclusions_filter", std::nullopt, {"aac"}, {"wmav2", "aac", "mp3"}, {"wmav2", "mp3"}},
+    };
+}
+
+class CodecChooserOffers : public ::testing::TestWithParam<OfferCase>
+{
+};
+
+TEST_P(CodecChooserOffers, TheAllowedCodecsThatCanBeUsed)
+{
+    const OfferCase& row = GetParam();
+    boost::intrusive_ptr<FakeCodecFactory> factory;
+    if (row.encoders)
+        factory = new FakeCodecFactory(*row.encoders);
+    CodecFactoryScope scope(factory);
+    Chooser chooser;
+    chooser.widget->SetExcludedCodecs(row.excluded);
+    chooser.Load(row.allowed, row.offered.front());
+    EXPECT_EQ(Offered(chooser.box), row.offered);
+    EXPECT_EQ(chooser.box->currentIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filter, CodecChooserOffers, ::testing::ValuesIn(OfferCases()),
+                         [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
+
+TEST(CodecSelectionDialog, AsksTheFactoryOnlyOnceAtConstruction)
+{
+    boost::intrusive_ptr<FakeCodecFactory> first(new FakeCodecFactory({{"mp3", {"libmp3lame"}}}));
+    CodecFactoryScope scope(first);
+    Chooser chooser;
+    // A later factory is not seen by a chooser that already exists.
+    CodecFactoryScope replaced(new FakeCodecFactory({}));
+    chooser.Load({"mp3", "aac"}, "mp3");
+    EXPECT_EQ(Offered(chooser.box), std::vector<std::string>{"mp3"});
+    EXPECT_EQ(first->asked, (std::vector<std::string>{"mp3", "aac"}));
+}
+
+TEST(CodecSelectionDialog, ExclusionsApplyFromTheNextConstraint)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    chooser.Load({"mp3", "aac", "ac3"}, "aac");
+    RecordingSink sink;
+    chooser.widget->AddNotificationSink(&sink);
+
+    chooser.widget->SetExcludedCodecs({"aac"});
+    EXPECT_EQ(Offered(chooser.box), (std::vector<std::string>{"mp3", "aac", "ac3"}));
+    EXPECT_EQ(chooser.box->currentText().toStdString(), "test.codec.aac");
+    EXPECT_TRUE(sink.paths.empty());
+    chooser.widget->RemoveNotificationSink(&sink);
+
+    chooser.Load({"mp3", "aac", "ac3"}, "aac");
+    EXPECT_EQ(Offered(chooser.box), (std::vector<std::string>{"mp3", "ac3"}));
+    // The stored codec is no longer offered: the first one stays selected.
+    EXPECT_EQ(chooser.widget->GetData()[IFormatCodec::TAG_CODEC_ID].GetString(), "mp3");
+}
+
+TEST(CodecSelectionDialog, ReadsBackTheSelectedCodec)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    chooser.Load({"mp3", "aac"}, "aac");
+    Property expected(kRoot);
+    expected.SetChild(IFormatCodec::TAG_CODEC_ID, "aac");
+    EXPECT_EQ(chooser.widget->GetData(), expected);
+
+    QTest::keyClick(chooser.box, Qt::Key_Up);
+    EXPECT_EQ(chooser.widget->GetData()[IFormatCodec::TAG_CODEC_ID].GetString(), "mp3");
+}
+
+TEST(CodecSelectionDialog, InformationButtonShownWhileAutomaticIsSelected)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    EXPECT_FALSE(chooser.info->isHidden()); // until the first selection
+    chooser.Load({"mp3", IFormatCodec::CODEC_ID_AUTO, "aac"}, "mp3");
+    ASSERT_TRUE(chooser.info->isHidden());
+
+    RecordingSink sink;
+    std::vector<bool> hiddenWhenHeard;
+    sink.probe = [&](const std::string&) { hiddenWhenHeard.push_back(chooser.info->isHidden()); };
+    chooser.widget->AddNotificationSink(&sink);
+    std::vector<bool> hiddenAfter;
+
+    QTest::keyClick(chooser.box, Qt::Key_Down); // automatic
+    hiddenAfter.push_back(chooser.info->isHidden());
+    QTest::keyClick(chooser.box, Qt::Key_Down); // aac
+    hiddenAfter.push_back(chooser.info->isHidden());
+    QTest::keyClick(chooser.box, Qt::Key_Up); // automatic again
+    hiddenAfter.push_back(chooser.info->isHidden());
+    chooser.widget->ResetControls(); // clearing the list
+    hiddenAfter.push_back(chooser.info->isHidden());
+    chooser.widget->RemoveNotificationSink(&sink);
+
+    EXPECT_EQ(sink.paths, std::vector<std::string>(4, Path(kRoot, IFormatCodec::TAG_CODEC_ID)));
+    EXPECT_EQ(hiddenAfter, (std::vector<bool>{false, true, false, true}));
+    // Each sink heard of the change while the button still showed the previous state.
+    EXPECT_EQ(hiddenWhenHeard, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(CodecSelectionDialog, InformationButtonShowsItsToolTipAtItsCorner)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    chooser.form->move(300, 200);
+    chooser.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.form));
+    ASSERT_FALSE(chooser.info->toolTip().isEmpty());
+
+    QTest::mouseClick(chooser.info, Qt::LeftButton);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), chooser.info->toolTip());
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    }
+    ASSERT_NE(tip, nullptr);
+    const QPoint corner = chooser.info->mapToGlobal(QPoint(0, 0));
+    // Qt offsets a tool tip a few pixels from the point it is given.
+    EXPECT_LE((tip->pos() - corner).manhattanLength(), 24)
+        << "tip at " << tip->x() << "," << tip->y() << ", corner at " << corner.x() << "," << corner.y();
+    QToolTip::hideText();
+    chooser.form->hide();
+}
+
+TEST(CodecSelectionDialog, AlignsItsCodecLabel)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    chooser.widget->SetLabelWidth(150);
+    EXPECT_EQ(Child<QLabel>(chooser.form, "codecLabel")->minimumWidth(), 150);
+    chooser.form->adjustSize();
+    EXPECT_EQ(chooser.widget->GetMaxLabelWidth(), Child<QLabel>(chooser.form, "codecLabel")->width());
+}
+
+class ThrowingSink : public Orvex::Gui::ISettingsWidgetNotificationSink
+{
+public:
+    void OnSettingChanged(const std::string&) override { throw std::runtime_error("sink broke"); }
+};
+
+TEST(CodecSelectionDialog, SinkExceptionStaysInsideTheSlot)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    chooser.Load({"mp3", IFormatCodec::CODEC_ID_AUTO}, "mp3");
+    ThrowingSink sink;
+    chooser.widget->AddNotificationSink(&sink);
+    LogCapture log(50);
+    EXPECT_NO_THROW(QTest::keyClick(chooser.box, Qt::Key_Down));
+    chooser.widget->RemoveNotificationSink(&sink);
+    EXPECT_EQ(log.CountContaining("sink broke"), 1) << log.Dump();
+    // The change itself went on.
+    EXPECT_FALSE(chooser.info->isHidden());
+}
+
+} // namespace
