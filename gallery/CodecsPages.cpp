@@ -17,6 +17,7 @@
 #include "framework/PropertyEditBox.h"
 #include "framework/PropertySlider.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
@@ -32,6 +33,17 @@ using Orvex::Core::Property;
 using Orvex::Gui::SettingsWidgetPtr;
 
 const char* const kDomain = "core";
+
+// The gallery sizes a page as a window, which Qt caps at two thirds of the
+// (small) offscreen screen; a settings widget is shown at its preferred size.
+// Combo boxes measure their items on first show, so the size is taken after it.
+QWidget* AtPreferredSize(QWidget* page)
+{
+    page->show();
+    QApplication::processEvents();
+    page->setMinimumSize(page->sizeHint());
+    return page;
+}
 
 struct CatalogCodec {
     Orvex::Conf::ConstraintMap constraints;
@@ -94,7 +106,7 @@ QWidget* RateBlockPage(std::shared_ptr<void>& keep, bool audio, const std::strin
 
     QWidget* const page = block->widget.get();
     keep = block;
-    return page;
+    return AtPreferredSize(page);
 }
 
 struct ModePage {
@@ -137,7 +149,7 @@ QWidget* CodecWidgetPage(std::shared_ptr<void>& keep, SettingsWidgetPtr widget, 
     if (advanced >= 0)
         QMetaObject::invokeMethod(page, "showAdvancedSettings", Q_ARG(bool, advanced == 1));
     keep = std::make_shared<SettingsWidgetPtr>(std::move(widget));
-    return page;
+    return AtPreferredSize(page);
 }
 
 template <class Widget>
@@ -202,7 +214,7 @@ QWidget* ChooserPage(std::shared_ptr<void>& keep, const std::string& selected)
     chooser->SetData(data);
     QWidget* const page = chooser.get();
     keep = std::make_shared<SettingsWidgetPtr>(chooser);
-    return page;
+    return AtPreferredSize(page);
 }
 
 GALLERY_PAGE("codecs-chooser-auto", "codec chooser with the automatic codec selected",

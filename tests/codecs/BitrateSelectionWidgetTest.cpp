@@ -1,4 +1,5 @@
 #include "CodecTestSupport.h"
+#include "WidgetLeakCheck.h"
 #include "UIValueFormatter.h"
 #include "codecs/BitrateSelectionWidget.h"
 #include "framework/PropertyComboBox.h"
@@ -16,6 +17,10 @@ using Orvex::Gui::BitrateSelectionWidget;
 using Orvex::Gui::PropertyComboBox;
 
 namespace {
+
+class BitrateSelectionWidgetTest : public WidgetTest
+{
+};
 
 const char* const kDomain = "core";
 const std::string kUnknownMode = "lossless";
@@ -56,6 +61,11 @@ struct FrameCase {
     bool qualityFrame;
 };
 
+void PrintTo(const FrameCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<FrameCase> FrameCases()
 {
     const std::string cbr = IFormatCodec::TAG_BITRATE_MODE_CBR;
@@ -73,7 +83,7 @@ std::vector<FrameCase> FrameCases()
     };
 }
 
-class BitrateModeFrames : public ::testing::TestWithParam<FrameCase>
+class BitrateModeFrames : public WidgetTest, public ::testing::WithParamInterface<FrameCase>
 {
 };
 
@@ -95,7 +105,7 @@ TEST_P(BitrateModeFrames, FollowTheSelectedMode)
 INSTANTIATE_TEST_SUITE_P(Modes, BitrateModeFrames, ::testing::ValuesIn(FrameCases()),
                          [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
-TEST(BitrateSelectionWidget, ShowsTheVariantsFieldsBeforeAnyMode)
+TEST_F(BitrateSelectionWidgetTest, ShowsTheVariantsFieldsBeforeAnyMode)
 {
     for (const bool audio : {true, false}) {
         SCOPED_TRACE(audio ? "audio" : "video");
@@ -109,7 +119,7 @@ TEST(BitrateSelectionWidget, ShowsTheVariantsFieldsBeforeAnyMode)
     }
 }
 
-TEST(BitrateSelectionWidget, ClearingTheModesChangesNoFrame)
+TEST_F(BitrateSelectionWidgetTest, ClearingTheModesChangesNoFrame)
 {
     ModeFixture rate(false);
     rate.Select(IFormatCodec::TAG_BITRATE_MODE_VBR);
@@ -119,7 +129,7 @@ TEST(BitrateSelectionWidget, ClearingTheModesChangesNoFrame)
     EXPECT_FALSE(rate.Shown("bitrateVideoFrame"));
 }
 
-TEST(BitrateSelectionWidget, NamesTheAutomaticModeAutoOnlyInTheVideoVariant)
+TEST_F(BitrateSelectionWidgetTest, NamesTheAutomaticModeAutoOnlyInTheVideoVariant)
 {
     struct Case {
         const char* name;
@@ -149,6 +159,11 @@ struct QualityCase {
     QString label;
 };
 
+void PrintTo(const QualityCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<QualityCase> QualityCases()
 {
     const int above = static_cast<int>(IFormatCodec::MAX_QUALITY) * 2;
@@ -165,7 +180,7 @@ std::vector<QualityCase> QualityCases()
     };
 }
 
-class BitrateQualityLabel : public ::testing::TestWithParam<QualityCase>
+class BitrateQualityLabel : public WidgetTest, public ::testing::WithParamInterface<QualityCase>
 {
 };
 
@@ -182,7 +197,7 @@ TEST_P(BitrateQualityLabel, ShowsTheNumberAndItsNearestAnchor)
 INSTANTIATE_TEST_SUITE_P(Examples, BitrateQualityLabel, ::testing::ValuesIn(QualityCases()),
                          [](const ::testing::TestParamInfo<QualityCase>& info) { return info.param.name; });
 
-TEST(BitrateSelectionWidget, QualityLabelDescribesTheSliderFromTheStart)
+TEST_F(BitrateSelectionWidgetTest, QualityLabelDescribesTheSliderFromTheStart)
 {
     BitrateSelectionWidget widget(true, kDomain);
     QSlider* const slider = Child<QSlider>(&widget, "qualitySlider");
@@ -191,7 +206,7 @@ TEST(BitrateSelectionWidget, QualityLabelDescribesTheSliderFromTheStart)
               QString::number(slider->maximum() - slider->value()) + QStringLiteral(" (High)"));
 }
 
-TEST(BitrateSelectionWidget, RangeChangeAloneRecomputesTheQualityLabel)
+TEST_F(BitrateSelectionWidgetTest, RangeChangeAloneRecomputesTheQualityLabel)
 {
     BitrateSelectionWidget widget(false, kDomain);
     QSlider* const slider = Child<QSlider>(&widget, "qualitySlider");
@@ -205,7 +220,7 @@ TEST(BitrateSelectionWidget, RangeChangeAloneRecomputesTheQualityLabel)
     EXPECT_EQ(label->text(), QStringLiteral("1 (Medium)"));
 }
 
-TEST(BitrateSelectionWidget, AdvancedLayoutHidesTheSpacer)
+TEST_F(BitrateSelectionWidgetTest, AdvancedLayoutHidesTheSpacer)
 {
     BitrateSelectionWidget widget(false, kDomain);
     QWidget* const spacer = Child<QWidget>(&widget, "spacer");
@@ -216,7 +231,7 @@ TEST(BitrateSelectionWidget, AdvancedLayoutHidesTheSpacer)
     EXPECT_FALSE(spacer->isHidden());
 }
 
-TEST(BitrateSelectionWidget, OwnsABitrateFormatter)
+TEST_F(BitrateSelectionWidgetTest, OwnsABitrateFormatter)
 {
     BitrateSelectionWidget widget(false, kDomain);
     ASSERT_NE(widget.GetFormatter(), nullptr);
@@ -238,7 +253,7 @@ public:
     }
 };
 
-TEST(BitrateSelectionWidget, LanguageChangeTranslatesTheFormAndKeepsTheQuality)
+TEST_F(BitrateSelectionWidgetTest, LanguageChangeTranslatesTheFormAndKeepsTheQuality)
 {
     BitrateSelectionWidget widget(false, kDomain);
     QSlider* const slider = Child<QSlider>(&widget, "qualitySlider");

@@ -1,6 +1,7 @@
 #include "CodecFactory.h"
 #include "CodecSelectionDialog.h"
 #include "CodecTestSupport.h"
+#include "WidgetLeakCheck.h"
 #include "LogCapture.h"
 #include "Preset.h"
 
@@ -22,15 +23,21 @@ using Orvex::Gui::CodecSelectionDialog;
 
 namespace {
 
+class CodecSelectionDialogTest : public WidgetTest
+{
+};
+
 const char* const kDomain = "core";
 const std::string& kRoot = IPreset::KEY_FILTER_AUDIO_CODEC;
 
-// Encoders by codec id; every question is recorded.
+using Encoders = std::map<std::string, std::vector<std::string>>; // by codec id
+
+// Answers from a fixed table; every question is recorded.
 class FakeCodecFactory : public Orvex::Proc::ICodecFactory
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
 public:
-    explicit FakeCodecFactory(std::map<std::string, std::vector<std::string>> encoders)
+    explicit FakeCodecFactory(Encoders encoders)
         : m_encoders(std::move(encoders))
     {
     }
@@ -45,7 +52,7 @@ public:
     mutable std::vector<std::string> asked;
 
 private:
-    std::map<std::string, std::vector<std::string>> m_encoders;
+    Encoders m_encoders;
 };
 
 // Puts a codec factory (or none) in place for the chooser to find at construction.
@@ -102,16 +109,21 @@ struct Chooser {
 
 struct OfferCase {
     std::string name;
-    std::optional<std::map<std::string, std::vector<std::string>>> encoders; // none: no codec factory
+    std::optional<Encoders> encoders; // none: no codec factory
     std::set<std::string> excluded;
     std::vector<std::string> allowed;
     std::vector<std::string> offered;
 };
 
+void PrintTo(const OfferCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<OfferCase> OfferCases()
 {
     const std::string& automatic = IFormatCodec::CODEC_ID_AUTO;
-    const std::map<std::string, std::vector<std::string>> encoders = {
+    const Encoders encoders = {
         {"mp3", {"libmp3lame"}}, {"aac", {"aac", "libfdk_aac"}}, {"ac3", {"ac3"}}};
     return {
         {"codecs_without_encoder_are_dropped_in_order", encoders, {}, {"mp3", "wmav2", "aac", "ac3"}, {"mp3", "aac", "ac3"}},
@@ -122,7 +134,7 @@ std::vector<OfferCase> OfferCases()
     };
 }
 
-class CodecChooserOffers : public ::testing::TestWithParam<OfferCase>
+class CodecChooserOffers : public WidgetTest, public ::testing::WithParamInterface<OfferCase>
 {
 };
 
@@ -143,19 +155,19 @@ TEST_P(CodecChooserOffers, TheAllowedCodecsThatCanBeUsed)
 INSTANTIATE_TEST_SUITE_P(Filter, CodecChooserOffers, ::testing::ValuesIn(OfferCases()),
                          [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
 
-TEST(CodecSelectionDialog, AsksTheFactoryOnlyOnceAtConstruction)
+TEST_F(CodecSelectionDialogTest, AsksTheFactoryOnlyOnceAtConstruction)
 {
-    boost::intrusive_ptr<FakeCodecFactory> first(new FakeCodecFactory({{"mp3", {"libmp3lame"}}}));
+    boost::intrusive_ptr<FakeCodecFactory> first(new FakeCodecFactory(Encoders{{"mp3", {"libmp3lame"}}}));
     CodecFactoryScope scope(first);
     Chooser chooser;
     // A later factory is not seen by a chooser that already exists.
-    CodecFactoryScope replaced(new FakeCodecFactory({}));
+    CodecFactoryScope replaced(new FakeCodecFactory(Encoders()));
     chooser.Load({"mp3", "aac"}, "mp3");
     EXPECT_EQ(Offered(chooser.box), std::vector<std::string>{"mp3"});
     EXPECT_EQ(first->asked, (std::vector<std::string>{"mp3", "aac"}));
 }
 
-TEST(CodecSelectionDialog, ExclusionsApplyFromTheNextConstraint)
+TEST_F(CodecSelectionDialogTest, ExclusionsApplyFromTheNextConstraint)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
@@ -175,7 +187,7 @@ TEST(CodecSelectionDialog, ExclusionsApplyFromTheNextConstraint)
     EXPECT_EQ(chooser.widget->GetData()[IFormatCodec::TAG_CODEC_ID].GetString(), "mp3");
 }
 
-TEST(CodecSelectionDialog, ReadsBackTheSelectedCodec)
+TEST_F(CodecSelectionDialogTest, ReadsBackTheSelectedCodec)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
@@ -188,7 +200,7 @@ TEST(CodecSelectionDialog, ReadsBackTheSelectedCodec)
     EXPECT_EQ(chooser.widget->GetData()[IFormatCodec::TAG_CODEC_ID].GetString(), "mp3");
 }
 
-TEST(CodecSelectionDialog, InformationButtonShownWhileAutomaticIsSelected)
+TEST_F(CodecSelectionDialogTest, InformationButtonShownWhileAutomaticIsSelected)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
@@ -218,7 +230,7 @@ TEST(CodecSelectionDialog, InformationButtonShownWhileAutomaticIsSelected)
     EXPECT_EQ(hiddenWhenHeard, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST(CodecSelectionDialog, InformationButtonShowsItsToolTipAtItsCorner)
+TEST_F(CodecSelectionDialogTest, InformationButtonShowsItsToolTipAtItsCorner)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
@@ -244,7 +256,7 @@ TEST(CodecSelectionDialog, InformationButtonShowsItsToolTipAtItsCorner)
     chooser.form->hide();
 }
 
-TEST(CodecSelectionDialog, AlignsItsCodecLabel)
+TEST_F(CodecSelectionDialogTest, AlignsItsCodecLabel)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
@@ -260,7 +272,7 @@ public:
     void OnSettingChanged(const std::string&) override { throw std::runtime_error("sink broke"); }
 };
 
-TEST(CodecSelectionDialog, SinkExceptionStaysInsideTheSlot)
+TEST_F(CodecSelectionDialogTest, SinkExceptionStaysInsideTheSlot)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;

@@ -1,6 +1,7 @@
 // The five codec settings widgets driven as the preset dialog and a user do:
 // constraints, data, then keys and clicks; the sinks' paths and the trees read back.
 #include "CodecTestSupport.h"
+#include "WidgetLeakCheck.h"
 #include "LogCapture.h"
 #include "Preset.h"
 #include "codecs/SettingsWidgetAudioCodec.h"
@@ -27,6 +28,10 @@ using Orvex::Gui::ISettingsWidget;
 using Orvex::Gui::SettingsWidgetPtr;
 
 namespace {
+
+class CodecWidgetsTest : public WidgetTest
+{
+};
 
 const char* const kDomain = "core";
 
@@ -130,7 +135,7 @@ const Kind kAllKinds[] = {Kind::Audio, Kind::X264, Kind::X265, Kind::Mpeg4, Kind
 // What the sinks hear for each user action.
 
 enum class Action {
-    NextItem,   // Down on a combo box: one index change
+    OtherItem,  // Down (Up on the last item) on a combo box: one index change
     TypeTwoKeys // select all, type "64": two text changes
 };
 
@@ -142,6 +147,11 @@ struct PathCase {
     std::string tag;
 };
 
+void PrintTo(const PathCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<PathCase> PathCases()
 {
     const std::string mode = IFormatCodec::TAG_BITRATE_MODE;
@@ -149,26 +159,26 @@ std::vector<PathCase> PathCases()
     const std::string profile = EncodingOption(IFormatCodec::TAG_PROFILE);
     const std::string preset = EncodingOption(IFormatCodec::TAG_PRESET);
     std::vector<PathCase> cases = {
-        {"audio_mode", Kind::Audio, "bitrateTypeBox", Action::NextItem, mode},
-        {"audio_bitrate_choice", Kind::Audio, "audioBitrateBox", Action::NextItem, bitrate},
-        {"x264_profile_under_encoding_options", Kind::X264, "profileBox", Action::NextItem, profile},
-        {"x264_preset_under_encoding_options", Kind::X264, "qualityBox", Action::NextItem, preset},
-        {"x264_tune_under_encoding_options", Kind::X264, "tuneBox", Action::NextItem,
+        {"audio_mode", Kind::Audio, "bitrateTypeBox", Action::OtherItem, mode},
+        {"audio_bitrate_choice", Kind::Audio, "audioBitrateBox", Action::OtherItem, bitrate},
+        {"x264_profile_under_encoding_options", Kind::X264, "profileBox", Action::OtherItem, profile},
+        {"x264_preset_under_encoding_options", Kind::X264, "qualityBox", Action::OtherItem, preset},
+        {"x264_tune_under_encoding_options", Kind::X264, "tuneBox", Action::OtherItem,
          EncodingOption(IFormatCodecVideo::TAG_X264_TUNE)},
-        {"x264_passes_under_the_codec", Kind::X264, "encodingPassesBox", Action::NextItem,
+        {"x264_passes_under_the_codec", Kind::X264, "encodingPassesBox", Action::OtherItem,
          IFormatCodecVideo::TAG_MULTIPASS_ENCODING},
-        {"x265_preset_under_encoding_options", Kind::X265, "qualityBox", Action::NextItem, preset},
-        {"mpeg4_profile_under_encoding_options", Kind::Mpeg4, "profileBox", Action::NextItem, profile},
+        {"x265_preset_under_encoding_options", Kind::X265, "qualityBox", Action::OtherItem, preset},
+        {"mpeg4_profile_under_encoding_options", Kind::Mpeg4, "profileBox", Action::OtherItem, profile},
     };
     for (Kind kind : {Kind::X264, Kind::X265, Kind::Mpeg4, Kind::Cvbr}) {
-        cases.push_back({KindName(kind) + "_mode", kind, "bitrateTypeBox", Action::NextItem, mode});
+        cases.push_back({KindName(kind) + "_mode", kind, "bitrateTypeBox", Action::OtherItem, mode});
         cases.push_back({KindName(kind) + "_typed_bitrate_per_text_change", kind, "bitrateEdit",
                          Action::TypeTwoKeys, bitrate});
     }
     return cases;
 }
 
-class CodecWidgetPaths : public ::testing::TestWithParam<PathCase>
+class CodecWidgetPaths : public WidgetTest, public ::testing::WithParamInterface<PathCase>
 {
 };
 
@@ -182,8 +192,9 @@ TEST_P(CodecWidgetPaths, AnnounceTheTagOfTheChangedControl)
     QWidget* const input = Child<QWidget>(WidgetOf(*widget), row.object);
     ASSERT_NE(input, nullptr);
     size_t expectedCount = 1;
-    if (row.action == Action::NextItem) {
-        QTest::keyClick(input, Qt::Key_Down);
+    if (row.action == Action::OtherItem) {
+        const auto* box = static_cast<QComboBox*>(input);
+        QTest::keyClick(input, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
     } else {
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(input, QStringLiteral("64"));
@@ -197,7 +208,7 @@ TEST_P(CodecWidgetPaths, AnnounceTheTagOfTheChangedControl)
 INSTANTIATE_TEST_SUITE_P(Controls, CodecWidgetPaths, ::testing::ValuesIn(PathCases()),
                          [](const ::testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
-TEST(CodecWidgets, QualitySliderAnnouncesEveryStep)
+TEST_F(CodecWidgetsTest, QualitySliderAnnouncesEveryStep)
 {
     for (Kind kind : kAllKinds) {
         SCOPED_TRACE(KindName(kind));
@@ -214,7 +225,7 @@ TEST(CodecWidgets, QualitySliderAnnouncesEveryStep)
     }
 }
 
-TEST(CodecWidgets, FramesFollowTheModeBeforeTheSinksHear)
+TEST_F(CodecWidgetsTest, FramesFollowTheModeBeforeTheSinksHear)
 {
     struct Case {
         Kind kind;
@@ -246,7 +257,7 @@ TEST(CodecWidgets, FramesFollowTheModeBeforeTheSinksHear)
 // ---------------------------------------------------------------------------
 // Loading and reading back.
 
-TEST(CodecWidgets, ReadBackWhatTheyWereGiven)
+TEST_F(CodecWidgetsTest, ReadBackWhatTheyWereGiven)
 {
     for (Kind kind : kAllKinds) {
         SCOPED_TRACE(KindName(kind));
@@ -256,7 +267,7 @@ TEST(CodecWidgets, ReadBackWhatTheyWereGiven)
     }
 }
 
-TEST(CodecWidgets, ShowBitratesThroughTheBitrateFormatter)
+TEST_F(CodecWidgetsTest, ShowBitratesThroughTheBitrateFormatter)
 {
     SettingsWidgetPtr audio = Loaded(Kind::Audio);
     QComboBox* const choices = Child<QComboBox>(WidgetOf(*audio), "audioBitrateBox");
@@ -271,7 +282,7 @@ TEST(CodecWidgets, ShowBitratesThroughTheBitrateFormatter)
     }
 }
 
-TEST(CodecWidgets, TypedBitrateReadsBackInBitsPerSecond)
+TEST_F(CodecWidgetsTest, TypedBitrateReadsBackInBitsPerSecond)
 {
     SettingsWidgetPtr widget = Loaded(Kind::X264);
     QLineEdit* const edit = Child<QLineEdit>(WidgetOf(*widget), "bitrateEdit");
@@ -291,7 +302,7 @@ struct AdvancedCase {
     bool spacerFollows;                       // the rate block's spacer stands in for them
 };
 
-TEST(CodecWidgets, AdvancedPartShownAndHiddenByName)
+TEST_F(CodecWidgetsTest, AdvancedPartShownAndHiddenByName)
 {
     const AdvancedCase cases[] = {
         {Kind::X264, true, {"testFrame", "encodingPassesWidget"}, true},
@@ -324,7 +335,7 @@ TEST(CodecWidgets, AdvancedPartShownAndHiddenByName)
     }
 }
 
-TEST(CodecWidgets, X265AnnouncesTheProfileOnlyWhenItsSlotIsInvoked)
+TEST_F(CodecWidgetsTest, X265AnnouncesTheProfileOnlyWhenItsSlotIsInvoked)
 {
     SettingsWidgetPtr widget = Loaded(Kind::X265);
     QWidget* const form = WidgetOf(*widget);
@@ -340,7 +351,7 @@ TEST(CodecWidgets, X265AnnouncesTheProfileOnlyWhenItsSlotIsInvoked)
 // ---------------------------------------------------------------------------
 // Label alignment.
 
-TEST(CodecWidgets, AlignTheirCaptionLabels)
+TEST_F(CodecWidgetsTest, AlignTheirCaptionLabels)
 {
     const std::map<Kind, std::multiset<std::string>> expected = {
         {Kind::Audio, {"bitrateTypeLabel", "bitrateLabel"}},
@@ -379,7 +390,7 @@ public:
     void OnSettingChanged(const std::string&) override { throw std::runtime_error("sink broke"); }
 };
 
-TEST(CodecWidgets, SinkExceptionStaysInsideTheSlot)
+TEST_F(CodecWidgetsTest, SinkExceptionStaysInsideTheSlot)
 {
     for (Kind kind : kAllKinds) {
         SCOPED_TRACE(KindName(kind));
