@@ -2,10 +2,9 @@
 
 #include "FormatConstants.h"
 #include "codecs/NotifyGuard_p.h"
-#include "framework/ControlAlignmentImpl.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/ProxyPropertyComponent.h"
-#include "framework/SettingsWidgetImpl.h"
+#include "framework/SettingsWidgetBase.h"
 #include "ui_CodecSelectionDialog.h"
 
 #include <QToolTip>
@@ -17,16 +16,25 @@ namespace Gui {
 
 using Conf::IFormatCodec;
 
+// Kept out of the public header, which a host compiles against the installed
+// headers only. The watch lets the chooser outlive a Qt parent (the preset
+// dialog) while the host still holds references, as every settings widget does.
 class CodecSelectionDialog::Settings : public SettingsWidgetImpl, public ControlAlignmentImpl
 {
 public:
-    using SettingsWidgetImpl::SettingsWidgetImpl;
+    Settings(const std::string& rootKey, QWidget* widget, const IRefCountable* counted)
+        : SettingsWidgetImpl(rootKey), m_parentWatch(widget, counted, rootKey)
+    {
+    }
+
+private:
+    SettingsWidgetParentWatch m_parentWatch;
 };
 
 CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std::string& domain, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::CodecSelectionDialog>()),
-      m_settings(std::make_unique<Settings>(rootKey)),
+      m_settings(std::make_unique<Settings>(rootKey, this, this)),
       m_localization(Core::GetLocalizationManagerForDomain(domain)),
       m_codecFactory(Core::CoreManager::Instance().GetCodecFactory())
 {
@@ -45,7 +53,12 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
     connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
 }
 
-CodecSelectionDialog::~CodecSelectionDialog() = default;
+CodecSelectionDialog::~CodecSelectionDialog()
+{
+    // Only a direct delete (not the last Release) gets here with references left.
+    if (GetRefCount() != 0)
+        SettingsWidgetParentWatch::ReportDeletedWhileReferenced(m_settings->RootName(), GetRefCount());
+}
 
 void CodecSelectionDialog::SetExcludedCodecs(std::set<std::string> codecIds)
 {

@@ -96,8 +96,14 @@ QWidget* RateBlockPage(std::shared_ptr<void>& keep, bool audio, const std::strin
                                      rate.findChild<QLineEdit*>(QStringLiteral("bitrateEdit")), rate.GetFormatter());
     block->controls = {modes, quality, bitrate};
 
-    ConstraintOf(codec, IFormatCodec::TAG_BITRATE_MODE)->Apply(modes);
-    Orvex::Conf::ValueListConstraint::Create({{"Lossless", Property("", std::string("lossless"))}})->Apply(modes);
+    const Orvex::Conf::ConstraintPtr catalogModes = ConstraintOf(codec, IFormatCodec::TAG_BITRATE_MODE);
+    catalogModes->Apply(modes);
+    // A mode the codec does not offer (the automatic one for audio, an unknown
+    // one) is added so the page shows it, labelled as the catalog would.
+    if (!catalogModes->IsAllowed(Property("", mode))) {
+        const std::string label = mode == IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO ? "bitrateMode.cbrAuto" : "Lossless";
+        Orvex::Conf::ValueListConstraint::Create({{label, Property("", mode)}})->Apply(modes);
+    }
     ConstraintOf(codec, IFormatCodec::TAG_BITRATE)->Apply(bitrate);
     ConstraintOf(codec, IFormatCodec::TAG_QUALITY)->Apply(quality);
     bitrate->SetValue(codec.defaults[IFormatCodec::TAG_BITRATE]);
@@ -198,21 +204,31 @@ const int kCodecPages[] = {
 
 QWidget* ChooserPage(std::shared_ptr<void>& keep, const std::string& selected)
 {
-    Orvex::Conf::ConstraintMap constraints;
-    std::vector<Orvex::Conf::ValueListConstraint::Entry> codecs;
-    for (const std::string* id : {&IFormatCodec::CODEC_ID_AUTO, &IFormatCodecAudio::CODEC_ID_AAC,
-                                  &IFormatCodecAudio::CODEC_ID_MP3, &IFormatCodecAudio::CODEC_ID_AC3})
-        codecs.emplace_back("codec." + *id, Property("", *id));
-    constraints[IFormatCodec::TAG_CODEC_ID] = Orvex::Conf::ValueListConstraint::Create(codecs);
+    // The audio codecs Matroska allows, as the preset dialog hands them to its chooser.
+    const Orvex::Conf::DataHelperPtr format =
+        Orvex::Conf::CreateDataHelperAuto(IPreset::KEY_FORMAT, Orvex::Conf::IFormatFile::FORMAT_MKV);
+    if (!format)
+        throw std::runtime_error("the catalog has no Matroska format");
+    Orvex::Conf::ConstraintMap formatConstraints;
+    format->GetConstraints(formatConstraints);
+    const std::string choicePath = IPreset::KEY_STREAMS + IPreset::INDEX + IPreset::STREAM_TYPE_AUDIO +
+                                   Property::SEPARATOR + IPreset::KEY_FILTER_AUDIO_CODEC + Property::SEPARATOR +
+                                   IFormatCodec::TAG_CODEC_ID;
+    const auto choice = formatConstraints.find(choicePath);
+    if (choice == formatConstraints.end())
+        throw std::runtime_error("the catalog gives no constraint for " + choicePath);
 
     boost::intrusive_ptr<Orvex::Gui::CodecSelectionDialog> chooser(
         new Orvex::Gui::CodecSelectionDialog(IPreset::KEY_FILTER_AUDIO_CODEC, kDomain));
     chooser->ResetControls();
-    chooser->SetConstraints(constraints);
+    chooser->SetConstraints({{IFormatCodec::TAG_CODEC_ID, choice->second}});
     Property data(IPreset::KEY_FILTER_AUDIO_CODEC);
     data.SetChild(IFormatCodec::TAG_CODEC_ID, selected);
     chooser->SetData(data);
     QWidget* const page = chooser.get();
+    // The host's style sheet draws the help button by its "styleHint"; this one
+    // stands in for it, so the button is recognisable here.
+    page->setStyleSheet(QStringLiteral("QPushButton[styleHint=\"helpButton\"] { qproperty-text: \"?\"; }"));
     keep = std::make_shared<SettingsWidgetPtr>(chooser);
     return AtPreferredSize(page);
 }

@@ -269,7 +269,7 @@ TEST_F(CodecSelectionDialogTest, AlignsItsCodecLabel)
 class ThrowingSink : public Orvex::Gui::ISettingsWidgetNotificationSink
 {
 public:
-    void OnSettingChanged(const std::string&) override { throw std::runtime_error("sink broke"); }
+    void OnSettingChanged(const std::string&) override { throw 42; }
 };
 
 TEST_F(CodecSelectionDialogTest, SinkExceptionStaysInsideTheSlot)
@@ -282,9 +282,20 @@ TEST_F(CodecSelectionDialogTest, SinkExceptionStaysInsideTheSlot)
     LogCapture log(50);
     EXPECT_NO_THROW(QTest::keyClick(chooser.box, Qt::Key_Down));
     chooser.widget->RemoveNotificationSink(&sink);
-    EXPECT_EQ(log.CountContaining("sink broke"), 1) << log.Dump();
+    EXPECT_EQ(log.CountContaining("failed on the change of"), 1) << log.Dump();
     // The change itself went on.
     EXPECT_FALSE(chooser.info->isHidden());
+}
+
+TEST_F(CodecSelectionDialogTest, OutlivesItsParentWhileReferenced)
+{
+    CodecFactoryScope scope(nullptr);
+    auto* parent = new QWidget;
+    boost::intrusive_ptr<CodecSelectionDialog> chooser(new CodecSelectionDialog(kRoot, kDomain, parent));
+    delete parent;
+    // Still usable: the parent let it go instead of deleting it.
+    EXPECT_EQ(static_cast<QWidget*>(chooser->GetWidgetPtr())->parent(), nullptr);
+    EXPECT_EQ(chooser->GetData().Name(), kRoot);
 }
 
 } // namespace

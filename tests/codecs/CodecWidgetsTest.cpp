@@ -387,23 +387,34 @@ TEST_F(CodecWidgetsTest, AlignTheirCaptionLabels)
 class ThrowingSink : public Orvex::Gui::ISettingsWidgetNotificationSink
 {
 public:
-    void OnSettingChanged(const std::string&) override { throw std::runtime_error("sink broke"); }
+    explicit ThrowingSink(bool standard) : m_standard(standard) {}
+    void OnSettingChanged(const std::string&) override
+    {
+        if (m_standard)
+            throw std::runtime_error("sink broke");
+        throw 42;
+    }
+
+private:
+    bool m_standard;
 };
 
 TEST_F(CodecWidgetsTest, SinkExceptionStaysInsideTheSlot)
 {
-    for (Kind kind : kAllKinds) {
-        SCOPED_TRACE(KindName(kind));
-        SettingsWidgetPtr widget = Loaded(kind);
-        ThrowingSink sink;
-        widget->AddNotificationSink(&sink);
-        LogCapture log(50);
-        QSlider* const slider = Child<QSlider>(WidgetOf(*widget), "qualitySlider");
-        const int before = slider->value();
-        EXPECT_NO_THROW(QTest::keyClick(slider, Qt::Key_Up));
-        widget->RemoveNotificationSink(&sink);
-        EXPECT_NE(slider->value(), before);
-        EXPECT_EQ(log.CountContaining("sink broke"), 1) << log.Dump();
+    for (const bool standard : {true, false}) {
+        for (Kind kind : kAllKinds) {
+            SCOPED_TRACE(KindName(kind) + (standard ? " std::exception" : " other exception"));
+            SettingsWidgetPtr widget = Loaded(kind);
+            ThrowingSink sink(standard);
+            widget->AddNotificationSink(&sink);
+            LogCapture log(50);
+            QSlider* const slider = Child<QSlider>(WidgetOf(*widget), "qualitySlider");
+            const int before = slider->value();
+            EXPECT_NO_THROW(QTest::keyClick(slider, Qt::Key_Up));
+            widget->RemoveNotificationSink(&sink);
+            EXPECT_NE(slider->value(), before);
+            EXPECT_EQ(log.CountContaining(standard ? "sink broke" : "failed on the change of"), 1) << log.Dump();
+        }
     }
 }
 
