@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTranslator>
+#include <memory>
 
 using namespace CodecTest;
 using Orvex::Conf::IFormatCodec;
@@ -235,7 +236,9 @@ TEST_F(BitrateSelectionWidgetTest, OwnsABitrateFormatter)
 {
     BitrateSelectionWidget widget(false, kDomain);
     ASSERT_NE(widget.GetFormatter(), nullptr);
-    EXPECT_EQ(widget.GetFormatter()->FormatValue(Number(128000)), QStringLiteral("128 kbps"));
+    const std::unique_ptr<Orvex::Gui::UIValueFormatter> reference(Orvex::Gui::CreateBitrateUIValueFormatter());
+    EXPECT_EQ(widget.GetFormatter()->FormatValue(Number(128000)), reference->FormatValue(Number(128000)));
+    EXPECT_EQ(widget.GetFormatter()->Parse(QStringLiteral("128"), Orvex::PropertyTypes::Int64), Number(128000));
 }
 
 // Marks every text of the two contexts, so a test sees what was translated again.

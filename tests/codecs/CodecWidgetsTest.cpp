@@ -272,13 +272,14 @@ TEST_F(CodecWidgetsTest, ShowBitratesThroughTheBitrateFormatter)
     SettingsWidgetPtr audio = Loaded(Kind::Audio);
     QComboBox* const choices = Child<QComboBox>(WidgetOf(*audio), "audioBitrateBox");
     ASSERT_EQ(choices->count(), 3);
-    EXPECT_EQ(choices->itemText(0), QStringLiteral("128 kbps"));
-    EXPECT_EQ(choices->currentText(), QStringLiteral("192 kbps"));
+    // Bitrates are bits per second, shown in kilobits.
+    EXPECT_EQ(choices->itemText(0), QStringLiteral("128"));
+    EXPECT_EQ(choices->currentText(), QStringLiteral("192"));
 
     for (Kind kind : {Kind::X264, Kind::Cvbr}) {
         SCOPED_TRACE(KindName(kind));
         SettingsWidgetPtr video = Loaded(kind);
-        EXPECT_EQ(Child<QLineEdit>(WidgetOf(*video), "bitrateEdit")->text(), QStringLiteral("5000 kbps"));
+        EXPECT_EQ(Child<QLineEdit>(WidgetOf(*video), "bitrateEdit")->text(), QStringLiteral("5000"));
     }
 }
 
