@@ -7,6 +7,7 @@
 #include "framework/SettingsWidgetBase.h"
 #include "ui_CodecSelectionDialog.h"
 
+#include <QPointer>
 #include <QToolTip>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
@@ -43,11 +44,14 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
             &CodecSelectionDialog::onCodecBoxCurrentIndexChanged);
 
     m_codecBoxControl = PropertyComboBox::Create(m_ui->codecBox, m_localization.Domain());
-    // The proxy filters every value list a constraint offers before the combo box sees it.
+    // The proxy filters every value list a constraint offers before the combo box
+    // sees it. A caller may keep the control longer than this widget lives: then
+    // there is no combo box left to fill.
+    const QPointer<CodecSelectionDialog> self(this);
     m_settings->RegisterControl(IFormatCodec::TAG_CODEC_ID,
                                 ProxyPropertyComponent::Create(
-                                    m_codecBoxControl, [this](const CodecList& codecs, int& selected) {
-                                        return FilterUnavailableCodecs(codecs, selected);
+                                    m_codecBoxControl, [self](const CodecList& codecs, int& selected) {
+                                        return self ? self->FilterUnavailableCodecs(codecs, selected) : CodecList();
                                     }));
     m_settings->AddLabel(m_ui->codecLabel);
     connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
