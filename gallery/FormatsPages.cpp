@@ -6,6 +6,7 @@
 #include "Preset.h"
 #include "ProcConstants.h"
 #include "Property.h"
+#include "UiHelpers.h"
 #include "WidgetGenerator.h"
 #include "conf/Constraints.h"
 #include "formats/SettingsWidgetFormatAvi.h"
@@ -65,6 +66,37 @@ GALLERY_PAGE("format-mp4", "MP4 container widget with the catalog's MP4 defaults
              [](std::shared_ptr<void>& keep) -> QWidget* {
                  Orvex::Gui::SettingsWidgetFormatPtr widget(new Orvex::Gui::SettingsWidgetFormatMp4);
                  return LoadFromCatalog(widget, IFormatFile::FORMAT_MP4, keep);
+             });
+
+GALLERY_PAGE("format-dvd", "DVD container widget from its factory, with the catalog's DVD defaults (PAL, 4:3, constant bitrate)",
+             [](std::shared_ptr<void>& keep) -> QWidget* {
+                 return LoadFromCatalog(CreateUiHelperFormat(IFormatFile::FORMAT_DVD, "core")->CreateSettingsWidget(),
+                                        IFormatFile::FORMAT_DVD, keep);
+             });
+
+GALLERY_PAGE("format-dvd-ntsc-widescreen", "DVD container widget: NTSC chosen, 16:9, automatic bitrate",
+             [](std::shared_ptr<void>& keep) -> QWidget* {
+                 const Orvex::Conf::DataHelperPtr helper =
+                     Orvex::Conf::CreateDataHelperAuto(IPreset::KEY_FORMAT, IFormatFile::FORMAT_DVD);
+                 if (!helper)
+                     return nullptr;
+                 Property data = helper->GetDefaultData();
+                 data.SetChild(IFormatFile::TAG_DVD_STANDARD, IFormatFile::DVD_STANDARD_NTSC);
+                 const std::string s = Property::SEPARATOR;
+                 Property& video = data[IPreset::KEY_STREAMS]["0"];
+                 video[IPreset::KEY_FILTER_VIDEO_CODEC].SetChild(IFormatCodec::TAG_BITRATE_MODE,
+                                                                 IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+                 Property& resize = video[Orvex::Proc::IFilterResize::CLASS_ID][Orvex::Proc::IResize::CLASS_ID];
+                 resize.SetChild(IFormatCodecVideo::TAG_HEIGHT, int64_t(480));
+                 resize.SetChild(IFormatCodecVideo::TAG_ASPECTX, int64_t(32));
+                 resize.SetChild(IFormatCodecVideo::TAG_ASPECTY, int64_t(27));
+                 auto widget = CreateUiHelperFormat(IFormatFile::FORMAT_DVD, "core")->CreateSettingsWidget();
+                 Orvex::Conf::ConstraintMap constraints;
+                 helper->GetConstraints(constraints);
+                 widget->ResetControls();
+                 widget->SetConstraints(constraints);
+                 widget->SetData(data);
+                 return Keep(widget, keep);
              });
 
 Property Parameter(const std::string& tag, const std::string& controlType, const std::string& caption)

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,7 @@ struct FreshValueRow {
     const char* inputClass;
     bool hasValue;
     Property expected;
+    friend void PrintTo(const FreshValueRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class FreshGetData : public WidgetTest, public testing::WithParamInterface<FreshValueRow> {};
