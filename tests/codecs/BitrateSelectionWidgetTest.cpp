@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSlider>
-#include <QTranslator>
 #include <memory>
 
 using namespace CodecTest;
@@ -241,21 +240,6 @@ TEST_F(BitrateSelectionWidgetTest, OwnsABitrateFormatter)
     EXPECT_EQ(widget.GetFormatter()->Parse(QStringLiteral("128"), Orvex::PropertyTypes::Int64), Number(128000));
 }
 
-// Marks every text of the two contexts, so a test sees what was translated again.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
-                      int /*n*/) const override
-    {
-        const QByteArray name(context);
-        if (name == "BitrateSelectionWidget" || name == "Orvex::Gui::BitrateSelectionWidget")
-            return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
-        return {};
-    }
-};
-
 TEST_F(BitrateSelectionWidgetTest, LanguageChangeTranslatesTheFormAndKeepsTheQuality)
 {
     BitrateSelectionWidget widget(false, kDomain);
@@ -263,13 +247,13 @@ TEST_F(BitrateSelectionWidgetTest, LanguageChangeTranslatesTheFormAndKeepsTheQua
     slider->setRange(0, 10);
     slider->setValue(8);
 
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    const QString typeLabel = Child<QLabel>(&widget, "bitrateTypeLabel")->text();
-    const QString valueLabel = Child<QLabel>(&widget, "qualityValueLabel")->text();
-    QCoreApplication::removeTranslator(&translator);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QString typeLabel;
+    QString valueLabel;
+    {
+        MarkingTranslator translator({"BitrateSelectionWidget", "Orvex::Gui::BitrateSelectionWidget"});
+        typeLabel = Child<QLabel>(&widget, "bitrateTypeLabel")->text();
+        valueLabel = Child<QLabel>(&widget, "qualityValueLabel")->text();
+    }
 
     EXPECT_EQ(typeLabel, QStringLiteral("<Bitrate type>"));
     // The label still shows the slider's quality, with the anchor in the new language.

@@ -260,6 +260,22 @@ TEST_F(CodecSelectionDialogTest, InformationButtonShowsItsToolTipAtItsCorner)
     chooser.form->hide();
 }
 
+TEST_F(CodecSelectionDialogTest, RetranslatesItsTexts)
+{
+    CodecFactoryScope scope(nullptr);
+    Chooser chooser;
+    QLabel* const label = Child<QLabel>(chooser.form, "codecLabel");
+    const QString toolTip = chooser.info->toolTip();
+    {
+        MarkingTranslator translator({"CodecSelectionDialog"});
+        EXPECT_EQ(label->text(), QStringLiteral("<Codec>"));
+        EXPECT_EQ(chooser.info->toolTip(), "<" + toolTip + ">");
+        EXPECT_EQ(chooser.info->property("styleHint").toString(), QStringLiteral("<helpButton>"));
+    }
+    EXPECT_EQ(label->text(), QStringLiteral("Codec"));
+    EXPECT_EQ(chooser.info->property("styleHint").toString(), QStringLiteral("helpButton"));
+}
+
 TEST_F(CodecSelectionDialogTest, AlignsItsCodecLabel)
 {
     CodecFactoryScope scope(nullptr);

@@ -6,8 +6,11 @@
 #include "SettingsWidget.h"
 #include "conf/Constraints.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -79,6 +82,34 @@ T* Child(const QWidget* parent, const char* name)
     EXPECT_NE(child, nullptr) << "no " << name << " in " << parent->objectName().toStdString();
     return child;
 }
+
+// While alive, "translates" every text of the given contexts to "<text>", and
+// has the widgets retranslate at construction and again at destruction.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(std::set<std::string> contexts) : m_contexts(std::move(contexts))
+    {
+        QCoreApplication::installTranslator(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~MarkingTranslator() override
+    {
+        QCoreApplication::removeTranslator(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (m_contexts.count(context) == 0)
+            return {};
+        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
+    }
+
+private:
+    std::set<std::string> m_contexts;
+};
 
 inline QWidget* WidgetOf(Orvex::Gui::ISettingsWidget& widget)
 {

@@ -350,6 +350,44 @@ TEST_F(CodecWidgetsTest, X265AnnouncesTheProfileOnlyWhenItsSlotIsInvoked)
 }
 
 // ---------------------------------------------------------------------------
+// Language change.
+
+TEST_F(CodecWidgetsTest, RetranslateTheirOwnAndTheRateControlTexts)
+{
+    struct Case {
+        Kind kind;
+        const char* context;
+        QString ownText; // a text of the widget's own form
+    };
+    const Case cases[] = {
+        {Kind::X264, "SettingsWidgetVideoCodecX264", QStringLiteral("Encoding type")},
+        {Kind::X265, "SettingsWidgetVideoCodecX265", QStringLiteral("Speed / Quality")},
+        {Kind::Mpeg4, "SettingsWidgetVideoCodecMpeg4", QStringLiteral("Profile")},
+        {Kind::Cvbr, "BitrateSelectionWidget", QStringLiteral("Bitrate type")},
+        {Kind::Audio, "BitrateSelectionWidget", QStringLiteral("Bitrate type")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(KindName(row.kind));
+        SettingsWidgetPtr widget = Create(row.kind);
+        QWidget* const form = WidgetOf(*widget);
+        const auto texts = [form] {
+            std::set<QString> all;
+            for (const QLabel* label : form->findChildren<QLabel*>())
+                all.insert(label->text());
+            return all;
+        };
+        std::set<QString> translated;
+        {
+            MarkingTranslator translator({row.context, "BitrateSelectionWidget"});
+            translated = texts();
+        }
+        EXPECT_EQ(translated.count("<" + row.ownText + ">"), 1u);
+        EXPECT_EQ(translated.count(QStringLiteral("<Bitrate type>")), 1u);
+        EXPECT_EQ(texts().count(row.ownText), 1u);
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Label alignment.
 
 TEST_F(CodecWidgetsTest, AlignTheirCaptionLabels)
