@@ -140,6 +140,24 @@ void JsonParse(benchmark::State& state, const Sample& sample)
     Label(state, sample);
 }
 
+// Every bitrate of the large tree by path, as the dialog addresses settings.
+void BM_Large_ChildByPath(benchmark::State& state)
+{
+    const Property& tree = Large().tree;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 350; ++i) {
+        for (int s = 0; s < 6; ++s)
+            paths.push_back("presets/p" + std::to_string(i) + "/stream" + std::to_string(s) + "/settings/bitrate");
+    }
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const std::string& path : paths)
+            sum += tree.ChildByPath(path).GetInt64();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(paths.size()));
+}
+
 void BM_Realistic_Serialize(benchmark::State& s) { Serialize(s, Realistic()); }
 void BM_Realistic_JsonDump(benchmark::State& s) { JsonDump(s, Realistic()); }
 void BM_Realistic_Deserialize(benchmark::State& s) { Deserialize(s, Realistic()); }
@@ -163,5 +181,6 @@ BENCHMARK(BM_Large_JsonDump)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Large_Deserialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Large_OrderedJsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Large_JsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Large_ChildByPath)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -350,7 +350,8 @@ public:
                 return true;
             }
             frame.kind = Frame::Node;
-            PropertyAccess::MakeChildren(*frame.node);
+            // A few slots up front save the first reallocations of nearly every node.
+            PropertyAccess::MakeChildren(*frame.node).reserve(4);
             return AddChild(frame, std::move(name));
         case Frame::Node: return AddChild(frame, std::move(name));
         case Frame::RatioTag:
@@ -446,7 +447,7 @@ private:
         std::shared_ptr<std::unordered_set<size_t, NameHash, NameEqual>> names;
     };
 
-    static constexpr size_t kLinearDuplicateCheck = 16;
+    static constexpr size_t kLinearDuplicateCheck = 32;
 
     static std::string Unescape(std::string&& name)
     {
