@@ -15,7 +15,9 @@
 /// convert between the numeric types (a Ratio yields its quotient, truncated for
 /// GetInt64) and yield false / 0 for text, arrays and empty properties; GetString
 /// yields an empty text and GetRatio 0/1 for anything but their own type.
-/// Child look-ups of a missing name or path throw ChildNameIsNotFound.
+/// Child look-ups of a missing name or path, and an index beyond Count(), throw
+/// ChildNameIsNotFound. Paths split at every SEPARATOR; the empty path addresses
+/// the property itself.
 #include "orvex_platform_export.h"
 
 #include <boost/rational.hpp>

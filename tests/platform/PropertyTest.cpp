@@ -12,6 +12,9 @@ using Orvex::Core::PropertyException;
 
 namespace {
 const std::string S = Property::SEPARATOR;
+// Built while this binary loads: the platform's constants are ready before the
+// static initialisation of every library and program that links it.
+const std::string kPathBuiltAtLoad = "video" + Property::SEPARATOR + "bitrate";
 
 Property SampleTree()
 {
@@ -318,7 +321,8 @@ TEST(Property, ValueToString)
         EXPECT_EQ(Orvex::Core::PropertyValueToString(row.property), row.text) << row.name;
 }
 
-TEST(Property, SeparatorIsSlash)
+TEST(Property, SeparatorIsReadyAtLoad)
 {
     EXPECT_EQ(Property::SEPARATOR, "/");
+    EXPECT_EQ(kPathBuiltAtLoad, "video/bitrate");
 }
