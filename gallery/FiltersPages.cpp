@@ -1,7 +1,9 @@
-// Gallery pages of the filter widgets: the resize widget in each frame-size
-// state, the resample widgets with the "Same as input" entries.
+// Gallery pages of the filter widgets, loaded with the sample catalog's
+// constraints and defaults: the resize widget in each frame-size state, the
+// resample widgets with their "Same as input" entries.
 #include "Gallery.h"
 
+#include "DataHelper.h"
 #include "FormatConstants.h"
 #include "ProcConstants.h"
 #include "app/SettingsStores.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace {
 
@@ -30,19 +33,9 @@ using Orvex::Proc::IResize;
 
 const std::string kDomain = "core";
 
-Property Text(const std::string& text)
-{
-    return Property(std::string(), text);
-}
-
 Property Integer(int64_t value)
 {
     return Property(std::string(), value);
-}
-
-Property Rate(int64_t numerator, int64_t denominator)
-{
-    return Property(std::string(), Property::RatioValue(numerator, denominator));
 }
 
 std::string ResizeTag(const std::string& key)
@@ -50,11 +43,23 @@ std::string ResizeTag(const std::string& key)
     return IResize::CLASS_ID + Property::SEPARATOR + key;
 }
 
+// The pages use the 9 pt UI font of the host's desktop: the forms' 173 px
+// combo boxes are laid out for it, and the offscreen platform's default of
+// 12 pt would clip the longest built-in entries ("1/2 of original size").
+void UseDesktopFont(QWidget* page)
+{
+    QFont font = page->font();
+    font.setPointSize(9);
+    page->setFont(font);
+}
+
 // A page showing a settings widget alone: the widget lives by its reference.
 QWidget* Alone(const SettingsWidgetPtr& widget, std::shared_ptr<void>& keepAlive)
 {
     keepAlive = std::make_shared<SettingsWidgetPtr>(widget);
-    return static_cast<QWidget*>(widget->GetWidgetPtr());
+    auto* page = static_cast<QWidget*>(widget->GetWidgetPtr());
+    UseDesktopFont(page);
+    return page;
 }
 
 // A page showing a settings widget above the entries of one of its combo boxes
@@ -72,6 +77,7 @@ QWidget* WithEntries(const SettingsWidgetPtr& widget, const char* boxName, std::
     };
     auto holder = std::make_shared<Holder>();
     holder->page = std::make_unique<QWidget>();
+    UseDesktopFont(holder->page.get()); // before the list measures its rows
     holder->widget = widget;
     auto* self = static_cast<QWidget*>(widget->GetWidgetPtr());
     auto* box = self->findChild<QComboBox*>(QString::fromLatin1(boxName));
@@ -79,38 +85,36 @@ QWidget* WithEntries(const SettingsWidgetPtr& widget, const char* boxName, std::
     layout->addWidget(self);
     layout->addWidget(new QLabel(QStringLiteral("Entries of %1:").arg(QString::fromLatin1(boxName))));
     auto* list = new QListView;
+    layout->addWidget(list);
     list->setModel(box->model());
     list->setCurrentIndex(box->model()->index(box->currentIndex(), 0));
     list->setFixedHeight(list->sizeHintForRow(0) * box->count() + 2 * list->frameWidth());
-    layout->addWidget(list);
     QWidget* page = holder->page.get();
     keepAlive = holder;
     return page;
 }
 
-Orvex::Conf::ConstraintMap ResizeConstraints()
+// The catalog's constraints and defaults of a filter (for any codec).
+std::pair<Orvex::Conf::ConstraintMap, Property> CatalogData(const std::string& filter)
 {
-    return {
-        {ResizeTag(IResize::FRAME_SIZE_MODE), ValueListConstraint::Create({{"original", Text(IResize::FRAME_SIZE_ORIGINAL)},
-                                                                           {"custom", Text(IResize::FRAME_SIZE_CUSTOM)}})},
-        {ResizeTag(IResize::METHOD), ValueListConstraint::Create({{"Bilinear", Text("bilinear")},
-                                                                  {"Bicubic", Text("bicubic")},
-                                                                  {"Lanczos", Text("lanczos")}})},
-        {ResizeTag(IFormatCodecVideo::TAG_WIDTH), Orvex::Conf::IntRangeConstraint::Create(16, 4096, 2)},
-        {ResizeTag(IFormatCodecVideo::TAG_HEIGHT), Orvex::Conf::IntRangeConstraint::Create(16, 4096, 2)},
-    };
+    const Orvex::Conf::DataHelperPtr helper = Orvex::Conf::CreateDataHelperAuto(filter, std::string());
+    if (!helper)
+        throw std::runtime_error("the catalog has no data for " + filter);
+    Orvex::Conf::ConstraintMap constraints;
+    helper->GetConstraints(constraints);
+    return {constraints, helper->GetDefaultData()};
 }
 
-Property ResizeData(const std::string& frameSize, int64_t width, int64_t height, const std::string& mode)
+// The catalog's defaults with the frame size, size and mode replaced.
+Property ResizeData(Property defaults, const std::string& frameSize, int64_t width, int64_t height,
+                    const std::string& mode)
 {
-    Property data(IFilterResize::CLASS_ID);
-    Property& resize = data.SetChild(IResize::CLASS_ID);
-    resize.SetChild(IResize::FRAME_SIZE_MODE, frameSize);
-    resize.SetChild(IFormatCodecVideo::TAG_WIDTH, width);
-    resize.SetChild(IFormatCodecVideo::TAG_HEIGHT, height);
-    resize.SetChild(IResize::METHOD, std::string("bicubic"));
-    resize.SetChild(IResize::MODE, mode);
-    return data;
+    Property& resize = defaults[IResize::CLASS_ID];
+    resize[IResize::FRAME_SIZE_MODE] = frameSize;
+    resize[IFormatCodecVideo::TAG_WIDTH] = width;
+    resize[IFormatCodecVideo::TAG_HEIGHT] = height;
+    resize[IResize::MODE] = mode;
+    return defaults;
 }
 
 // The resize widget loaded with custom 1000 x 700 and then switched to the
@@ -120,9 +124,10 @@ QWidget* ResizeEntry(const QString& entry, std::shared_ptr<void>& keepAlive,
 {
     SettingsWidgetPtr widget(
         new Orvex::Gui::SettingsWidgetVideoResize(Orvex::Platform::CreateMemorySettingsManager(), kDomain));
+    const auto [constraints, defaults] = CatalogData(IFilterResize::CLASS_ID);
     widget->ResetControls();
-    widget->SetConstraints(ResizeConstraints());
-    widget->SetData(ResizeData(IResize::FRAME_SIZE_CUSTOM, 1000, 700, mode));
+    widget->SetConstraints(constraints);
+    widget->SetData(ResizeData(defaults, IResize::FRAME_SIZE_CUSTOM, 1000, 700, mode));
     auto* box = static_cast<QWidget*>(widget->GetWidgetPtr())->findChild<QComboBox*>(QStringLiteral("frameSizeBox"));
     box->setCurrentIndex(box->findText(entry));
     return Alone(widget, keepAlive);
@@ -154,7 +159,7 @@ GALLERY_PAGE("resize-constraint-size", "Resize with a constraint's sizes: list r
              [](std::shared_ptr<void>& keep) {
                  SettingsWidgetPtr widget(new Orvex::Gui::SettingsWidgetVideoResize(
                      Orvex::Platform::CreateMemorySettingsManager(), kDomain));
-                 Orvex::Conf::ConstraintMap constraints = ResizeConstraints();
+                 auto [constraints, defaults] = CatalogData(IFilterResize::CLASS_ID);
                  auto size = [](int64_t w, int64_t h) {
                      Property p;
                      p.SetChild(IFormatCodecVideo::TAG_WIDTH, w);
@@ -165,52 +170,41 @@ GALLERY_PAGE("resize-constraint-size", "Resize with a constraint's sizes: list r
                      {{"PAL 720 x 576", size(720, 576)}, {"NTSC 720 x 480", size(720, 480)}});
                  widget->ResetControls();
                  widget->SetConstraints(constraints);
-                 widget->SetData(ResizeData(IResize::FRAME_SIZE_CUSTOM, 720, 480, IResize::MODE_LETTERBOX));
+                 widget->SetData(ResizeData(defaults, IResize::FRAME_SIZE_CUSTOM, 720, 480, IResize::MODE_LETTERBOX));
                  return WithEntries(widget, "frameSizeBox", keep);
              });
 
-GALLERY_PAGE("frame-rate-list", "Frame rate: rates sorted ascending, the marker entry \"Same as input\" selected",
+GALLERY_PAGE("frame-rate-list", "Frame rate: the catalog's rates sorted ascending, the marker \"Same as input\" (default) selected",
              [](std::shared_ptr<void>& keep) {
                  SettingsWidgetPtr widget(new Orvex::Gui::SettingsWidgetVideoResample(kDomain));
-                 const auto marker = Orvex::Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE;
-                 widget->SetConstraints({{IFormatCodecVideo::TAG_FPS,
-                                          ValueListConstraint::Create({{"30", Rate(30, 1)},
-                                                                       {"25", Rate(25, 1)},
-                                                                       {"29.97", Rate(30000, 1001)},
-                                                                       {"original", Property("", marker)},
-                                                                       {"23.976", Rate(24000, 1001)},
-                                                                       {"60", Rate(60, 1)}})}});
-                 Property data(IFilterFrameRate::CLASS_ID);
-                 data.SetChild(IFormatCodecVideo::TAG_FPS, Property("", marker));
-                 widget->SetData(data);
+                 const auto [constraints, defaults] = CatalogData(IFilterFrameRate::CLASS_ID);
+                 widget->ResetControls();
+                 widget->SetConstraints(constraints);
+                 widget->SetData(defaults);
                  return WithEntries(widget, "frameRateBox", keep);
              });
 
+// The catalog's sample rates offered out of order (a rule could narrow them
+// so), and its layouts.
 QWidget* AudioPage(const char* boxName, std::shared_ptr<void>& keep)
 {
     SettingsWidgetPtr widget(new Orvex::Gui::SettingsWidgetAudioResample(kDomain));
-    std::vector<ValueListConstraint::Entry> layouts;
-    for (const Orvex::Conf::LayoutRecord& record : Orvex::Conf::LayoutRecord::All())
-        layouts.emplace_back(record.label, Text(record.tag));
+    auto [constraints, defaults] = CatalogData(IFilterResample::CLASS_ID);
     const std::string sampleRateTag = IResample::CLASS_ID + Property::SEPARATOR + IFormatCodecAudio::TAG_SAMPLE_RATE;
-    const std::string layoutTag = IResample::CLASS_ID + Property::SEPARATOR + IFormatCodecAudio::TAG_LAYOUT;
-    widget->SetConstraints({{sampleRateTag, ValueListConstraint::Create({{"", Integer(48000)},
-                                                                         {"", Integer(44100)},
-                                                                         {"", Integer(-1)},
-                                                                         {"", Integer(22050)},
-                                                                         {"", Integer(96000)}})},
-                            {layoutTag, ValueListConstraint::Create(layouts)}});
-    Property data(IFilterResample::CLASS_ID);
-    Property& resample = data.SetChild(IResample::CLASS_ID);
-    resample.SetChild(IFormatCodecAudio::TAG_SAMPLE_RATE, int64_t(-1));
-    resample.SetChild(IFormatCodecAudio::TAG_LAYOUT, Orvex::Conf::LayoutRecord::Find(0).tag);
-    widget->SetData(data);
+    constraints[sampleRateTag] = ValueListConstraint::Create({{"sampleRate.48000", Integer(48000)},
+                                                              {"sampleRate.44100", Integer(44100)},
+                                                              {"sampleRate.original", Integer(-1)},
+                                                              {"sampleRate.22050", Integer(22050)},
+                                                              {"sampleRate.96000", Integer(96000)}});
+    widget->ResetControls();
+    widget->SetConstraints(constraints);
+    widget->SetData(defaults);
     return WithEntries(widget, boxName, keep);
 }
 
-GALLERY_PAGE("audio-resample-sample-rates", "Audio resample: sample rates ascending, -1 first as \"Same as input\" (selected)",
+GALLERY_PAGE("audio-resample-sample-rates", "Audio resample: rates offered out of order shown ascending, -1 first as \"Same as input\" (default, selected)",
              [](std::shared_ptr<void>& keep) { return AudioPage("sampleRateBox", keep); });
-GALLERY_PAGE("audio-resample-channels", "Audio resample: channel layouts in offered order, layout 0 as \"Same as input\" (selected)",
+GALLERY_PAGE("audio-resample-channels", "Audio resample: the catalog's layouts in offered order, layout 0 as \"Same as input\" (default, selected)",
              [](std::shared_ptr<void>& keep) { return AudioPage("channelsBox", keep); });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <QApplication>
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
 #include <stdexcept>
@@ -455,14 +456,34 @@ TEST_F(ResizeWidget, EveryControlAnnouncesItsFullPath)
     EXPECT_EQ(Stored(IResize::MODE), Text(IResize::MODE_CROP));
 }
 
+// Records the text of every tool tip shown: some headless platforms hide a
+// tip again at once (its window takes the activation from the widget's).
+class ToolTipWatch : public QObject
+{
+public:
+    ToolTipWatch() { qApp->installEventFilter(this); }
+    ~ToolTipWatch() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->objectName() == QLatin1String("qtooltip_label"))
+            if (auto* label = qobject_cast<QLabel*>(object))
+                shown << label->text();
+        return false;
+    }
+};
+
 TEST_F(ResizeWidget, HelpButtonShowsItsTooltip)
 {
     Load(ResizeData(IResize::FRAME_SIZE_ORIGINAL, 640, 480));
     Choose(FrameSizeBox(), "Up to size...");
     auto* help = Child<QPushButton>("moreFrameSizeInfoButton");
+    ToolTipWatch watch;
     QTest::mouseClick(help, Qt::LeftButton);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), help->toolTip());
+    QTest::qWaitFor([&] { return !watch.shown.isEmpty(); }, 2000); // a fading tip shows later
+    EXPECT_EQ(watch.shown, QStringList{help->toolTip()});
     QToolTip::hideText();
 }
 
