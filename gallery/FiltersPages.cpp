@@ -120,10 +120,11 @@ Property ResizeData(Property defaults, const std::string& frameSize, int64_t wid
 // The resize widget loaded with custom 1000 x 700 and then switched to the
 // entry, as a user's choice would.
 QWidget* ResizeEntry(const QString& entry, std::shared_ptr<void>& keepAlive,
-                     const std::string& mode = IResize::MODE_LETTERBOX)
+                     const std::string& mode = IResize::MODE_LETTERBOX, bool locked = true)
 {
-    SettingsWidgetPtr widget(
-        new Orvex::Gui::SettingsWidgetVideoResize(Orvex::Platform::CreateMemorySettingsManager(), kDomain));
+    const auto settings = Orvex::Platform::CreateMemorySettingsManager();
+    settings->WriteBool("keepRatioState", locked);
+    SettingsWidgetPtr widget(new Orvex::Gui::SettingsWidgetVideoResize(settings, kDomain));
     const auto [constraints, defaults] = CatalogData(IFilterResize::CLASS_ID);
     widget->ResetControls();
     widget->SetConstraints(constraints);
@@ -142,6 +143,10 @@ GALLERY_PAGE("resize-quarter", "Resize, \"1/4 of original size\": as 1/2",
 GALLERY_PAGE("resize-custom", "Resize, \"Custom...\" 1000 x 700 locked: everything enabled, crop mode preview",
              [](std::shared_ptr<void>& keep) {
                  return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_CROP);
+             });
+GALLERY_PAGE("resize-custom-unlocked", "Resize, \"Custom...\" 1000 x 700 with the proportions lock open, letterbox preview",
+             [](std::shared_ptr<void>& keep) {
+                 return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_LETTERBOX, false);
              });
 GALLERY_PAGE("resize-preset", "Resize, preset 1280 x 720: fields filled from the preset, stretch preview",
              [](std::shared_ptr<void>& keep) {
