@@ -26,13 +26,14 @@ namespace Gui {
 /// minus the excluded ones and those without an encoder (the automatic codec
 /// needs none).
 /// \code
-/// boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> chooser(
+/// boost::intrusive_ptr<Orvex::Gui::CodecSelectionDialog> chooser(
 ///     new Orvex::Gui::CodecSelectionDialog(Orvex::Conf::IPreset::KEY_FILTER_AUDIO_CODEC, "core", parent));
-/// static_cast<Orvex::Gui::CodecSelectionDialog*>(chooser.get())->SetExcludedCodecs({"pcm_s16le"});
+/// chooser->SetExcludedCodecs({"pcm_s16le"});
 /// chooser->ResetControls();
 /// chooser->SetConstraints(constraints); // the excluded set applies from here
-/// chooser->SetData(codecTree);
+/// chooser->SetData(codecTree);          // codecTree holds IFormatCodec::TAG_CODEC_ID
 /// \endcode
+/// Like every settings widget it may outlive its Qt parent while referenced.
 class PRESETUI_EXPORT CodecSelectionDialog : public QWidget, public virtual ISettingsWidget
 {
     Q_OBJECT
