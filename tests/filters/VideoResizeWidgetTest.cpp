@@ -487,6 +487,14 @@ TEST_F(ResizeWidget, HelpButtonShowsItsTooltip)
     QToolTip::hideText();
 }
 
+TEST_F(ResizeWidget, ReadingBeforeAnyListHasNoFrameSize)
+{
+    Property data;
+    ASSERT_NO_THROW(data = m_widget->GetData()); // an empty frame-size box is no internal error
+    EXPECT_EQ(data.Name(), IFilterResize::CLASS_ID);
+    EXPECT_FALSE(data.ChildExistsByPath(Tag(IResize::FRAME_SIZE_MODE)));
+}
+
 TEST_F(ResizeWidget, DataWithoutTheSizeIsRefusedToTheCaller)
 {
     Property data = ResizeData(IResize::FRAME_SIZE_CUSTOM, 640, 480);
