@@ -16,8 +16,6 @@ namespace Orvex {
 namespace Gui {
 namespace {
 
-const char* const kContext = "SettingsWidgetAudioResample";
-
 std::string SampleRateTag()
 {
     return Proc::IResample::CLASS_ID + Core::Property::SEPARATOR + Conf::IFormatCodecAudio::TAG_SAMPLE_RATE;
@@ -33,9 +31,8 @@ std::string ChannelsTag()
 ProxyPropertyComponent::ValueList SortSampleRates(const ProxyPropertyComponent::ValueList& offered)
 {
     ProxyPropertyComponent::ValueList result = offered;
-    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
-        return a.second.GetInt64() < b.second.GetInt64();
-    });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const auto& a, const auto& b) { return a.second.GetInt64() < b.second.GetInt64(); });
     return result;
 }
 
@@ -44,8 +41,9 @@ ProxyPropertyComponent::ValueList RewriteChannels(const ProxyPropertyComponent::
     ProxyPropertyComponent::ValueList result;
     for (const auto& [label, value] : offered) {
         if (value.Type() == PropertyTypes::String && value.GetString() == Conf::LayoutRecord::Find(0).tag) {
-            result.emplace_back(QCoreApplication::translate(kContext, "Same as input").toStdString(),
-                                Core::Property(ChannelsTag(), Conf::LayoutRecord::Find(0).tag));
+            result.emplace_back(
+                QCoreApplication::translate("SettingsWidgetAudioResample", "Same as input").toStdString(),
+                Core::Property(ChannelsTag(), Conf::LayoutRecord::Find(0).tag));
         } else {
             result.emplace_back(label, value);
         }
@@ -69,14 +67,16 @@ SettingsWidgetAudioResample::SettingsWidgetAudioResample(const std::string& loca
 
     m_sampleRateFormatter.reset(CreateSampleRateUIValueFormatter());
     if (m_sampleRateFormatter) {
-        m_sampleRateFormatter->AddMarkerValue(Core::Property("Auto", int64_t(-1)),
-                                              QCoreApplication::translate(kContext, "Same as input"));
+        m_sampleRateFormatter->AddMarkerValue(
+            Core::Property("Auto", int64_t(-1)),
+            QCoreApplication::translate("SettingsWidgetAudioResample", "Same as input"));
     }
 
-    RegisterControl(SampleRateTag(),
-                    ProxyPropertyComponent::Create(
-                        PropertyComboBox::Create(m_ui->sampleRateBox, localizationDomain, m_sampleRateFormatter.get()),
-                        [](const ProxyPropertyComponent::ValueList& offered, int&) { return SortSampleRates(offered); }));
+    RegisterControl(
+        SampleRateTag(),
+        ProxyPropertyComponent::Create(
+            PropertyComboBox::Create(m_ui->sampleRateBox, localizationDomain, m_sampleRateFormatter.get()),
+            [](const ProxyPropertyComponent::ValueList& offered, int&) { return SortSampleRates(offered); }));
     RegisterControl(ChannelsTag(),
                     ProxyPropertyComponent::Create(
                         PropertyComboBox::Create(m_ui->channelsBox, localizationDomain),
@@ -97,8 +97,8 @@ void SettingsWidgetAudioResample::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        m_ui->sampleRateLabel->setText(QCoreApplication::translate(kContext, "Sample rate"));
-        m_ui->channelsLabel->setText(QCoreApplication::translate(kContext, "Channels"));
+        m_ui->sampleRateLabel->setText(QCoreApplication::translate("SettingsWidgetAudioResample", "Sample rate"));
+        m_ui->channelsLabel->setText(QCoreApplication::translate("SettingsWidgetAudioResample", "Channels"));
     }
 }
 

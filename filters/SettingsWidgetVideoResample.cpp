@@ -15,8 +15,6 @@ namespace Orvex {
 namespace Gui {
 namespace {
 
-const char* const kContext = "SettingsWidgetVideoResample";
-
 // The marker takes its translated label; the list is sorted exactly as
 // rationals compare, so 30000/1001 lands between 25/1 and 30/1 however large
 // the terms are, and the marker sits where its own value puts it.
@@ -25,13 +23,13 @@ ProxyPropertyComponent::ValueList RewriteFrameRates(const ProxyPropertyComponent
     ProxyPropertyComponent::ValueList result;
     for (const auto& [label, value] : offered) {
         if (value.GetRatio() == Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE)
-            result.emplace_back(QCoreApplication::translate(kContext, "Same as input").toStdString(), value);
+            result.emplace_back(
+                QCoreApplication::translate("SettingsWidgetVideoResample", "Same as input").toStdString(), value);
         else
             result.emplace_back(label, value);
     }
-    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
-        return a.second.GetRatio() < b.second.GetRatio();
-    });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const auto& a, const auto& b) { return a.second.GetRatio() < b.second.GetRatio(); });
     return result;
 }
 
@@ -48,11 +46,12 @@ SettingsWidgetVideoResample::SettingsWidgetVideoResample(const std::string& loca
             &SettingsWidgetVideoResample::onFrameRateBoxCurrentIndexChanged);
 
     m_frameRateBox = PropertyComboBox::Create(m_ui->frameRateBox, localizationDomain);
+    const auto rewrite = [](const ProxyPropertyComponent::ValueList& offered, int&) {
+        return RewriteFrameRates(offered);
+    };
+    const auto copy = [](const Core::Property& value) { return value; };
     RegisterControl(Conf::IFormatCodecVideo::TAG_FPS,
-                    ProxyPropertyComponent::Create(
-                        m_frameRateBox,
-                        [](const ProxyPropertyComponent::ValueList& offered, int&) { return RewriteFrameRates(offered); },
-                        {}, [](const Core::Property& value) { return value; }));
+                    ProxyPropertyComponent::Create(m_frameRateBox, rewrite, {}, copy));
     AddLabel(m_ui->frameRateLabel);
 }
 
@@ -62,7 +61,7 @@ void SettingsWidgetVideoResample::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        m_ui->frameRateLabel->setText(QCoreApplication::translate(kContext, "Frame rate"));
+        m_ui->frameRateLabel->setText(QCoreApplication::translate("SettingsWidgetVideoResample", "Frame rate"));
 }
 
 void SettingsWidgetVideoResample::onFrameRateBoxCurrentIndexChanged(int)

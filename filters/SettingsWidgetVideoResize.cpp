@@ -63,7 +63,7 @@ Property Integer(int64_t value)
 bool IsUnscaled(const std::string& frameSize)
 {
     return frameSize == IResize::FRAME_SIZE_ORIGINAL || frameSize == IResize::FRAME_SIZE_HALF_ORIGINAL
-        || frameSize == IResize::FRAME_SIZE_QUARTER_ORIGINAL;
+           || frameSize == IResize::FRAME_SIZE_QUARTER_ORIGINAL;
 }
 
 QPixmap Preview(const QString& name)
@@ -75,7 +75,11 @@ QPixmap Preview(const QString& name)
 class FlagDown
 {
 public:
-    explicit FlagDown(bool& flag) : m_flag(flag) { m_flag = false; }
+    explicit FlagDown(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = false;
+    }
     ~FlagDown() { m_flag = true; }
     FlagDown(const FlagDown&) = delete;
     FlagDown& operator=(const FlagDown&) = delete;
@@ -131,12 +135,13 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     m_frameSizeBox = PropertyComboBox::Create(m_ui->frameSizeBox, localizationDomain);
     m_resizeMethodBox = PropertyComboBox::Create(m_ui->resizeMethodBox, localizationDomain);
 
-    RegisterControl(ResizeTag(IResize::FRAME_SIZE_MODE),
-                    ProxyPropertyComponent::Create(
-                        m_frameSizeBox,
-                        [this](const ValueList& offered, int& selected) { return BuildFrameSizeList(offered, selected); },
-                        [this](const Property& value) { return ModeSetValue(value); },
-                        [this](const Property& value) { return ModeGetValue(value); }));
+    RegisterControl(
+        ResizeTag(IResize::FRAME_SIZE_MODE),
+        ProxyPropertyComponent::Create(
+            m_frameSizeBox,
+            [this](const ValueList& offered, int& selected) { return BuildFrameSizeList(offered, selected); },
+            [this](const Property& value) { return ModeSetValue(value); },
+            [this](const Property& value) { return ModeGetValue(value); }));
 
     RegisterControl(ResizeTag(WidthKey()), PropertyEditBox::Create(m_ui->widthEdit));
     RegisterControl(ResizeTag(HeightKey()), PropertyEditBox::Create(m_ui->heightEdit));
@@ -144,11 +149,10 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     connect(m_ui->heightEdit, &QLineEdit::textEdited, this, &SettingsWidgetVideoResize::onHeightEditValueEdited);
 
     RegisterControl(ResizeTag(IResize::METHOD),
-                    ProxyPropertyComponent::Create(
-                        PropertyComboBox::Create(m_ui->resizeQualityBox, localizationDomain),
-                        [this](const ValueList& offered, int& selected) {
-                            return BuildResizeQualityList(offered, selected);
-                        }));
+                    ProxyPropertyComponent::Create(PropertyComboBox::Create(m_ui->resizeQualityBox, localizationDomain),
+                                                   [this](const ValueList& offered, int& selected) {
+                                                       return BuildResizeQualityList(offered, selected);
+                                                   }));
     RegisterControl(ResizeTag(IResize::MODE),
                     ProxyPropertyComponent::Create(m_resizeMethodBox, [this](const ValueList& offered, int& selected) {
                         return BuildResizeMethodList(offered, selected);
@@ -169,7 +173,8 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     m_ui->arrow->adjustSize();
 
     FramesizeUpdated(); // nothing to do until a constraint fills the frame-size list
-    connect(m_ui->moreFrameSizeInfoButton, &QPushButton::clicked, this, &SettingsWidgetVideoResize::onShowFrameSizeInfo);
+    connect(m_ui->moreFrameSizeInfoButton, &QPushButton::clicked, this,
+            &SettingsWidgetVideoResize::onShowFrameSizeInfo);
 }
 
 SettingsWidgetVideoResize::~SettingsWidgetVideoResize() = default;
@@ -230,8 +235,7 @@ SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeLi
     fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Smart fit..."), FRAME_SIZE_SMART_FIT);
     fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Up to size..."), FRAME_SIZE_UP_TO);
     fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/2 of original size"), IResize::FRAME_SIZE_HALF_ORIGINAL);
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/4 of original size"),
-          IResize::FRAME_SIZE_QUARTER_ORIGINAL);
+    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/4 of original size"), IResize::FRAME_SIZE_QUARTER_ORIGINAL);
     m_fixedEntryCount = static_cast<int64_t>(entries.size());
     for (const auto& [width, height] : PRESET_FRAME_SIZES)
         entries.emplace_back((boost::format("%1% x %2%") % width % height).str(), Text(FRAME_SIZE_WITH_VALUE));
@@ -404,11 +408,11 @@ void SettingsWidgetVideoResize::ResizeValueChanged()
         const std::string& frameSize = value.GetString();
         if (frameSize != FRAME_SIZE_WITH_VALUE && frameSize != IResize::FRAME_SIZE_CUSTOM)
             return;
-        const auto preset = std::find_if(PRESET_FRAME_SIZES.begin(), PRESET_FRAME_SIZES.end(), [&](const auto& row) {
-            return row.first == width && row.second == height;
-        });
+        const auto preset = std::find_if(PRESET_FRAME_SIZES.begin(), PRESET_FRAME_SIZES.end(),
+                                         [&](const auto& row) { return row.first == width && row.second == height; });
         if (preset != PRESET_FRAME_SIZES.end()) {
-            m_ui->frameSizeBox->setCurrentIndex(static_cast<int>(preset - PRESET_FRAME_SIZES.begin() + m_fixedEntryCount));
+            m_ui->frameSizeBox->setCurrentIndex(
+                static_cast<int>(preset - PRESET_FRAME_SIZES.begin() + m_fixedEntryCount));
         } else if (const auto mode = GetControl(ResizeTag(IResize::FRAME_SIZE_MODE))) {
             mode->SetValue(Text(IResize::FRAME_SIZE_CUSTOM));
         }

@@ -134,7 +134,8 @@ QWidget* ResizeEntry(const QString& entry, std::shared_ptr<void>& keepAlive,
     return Alone(widget, keepAlive);
 }
 
-GALLERY_PAGE("resize-same-as-input", "Resize, \"Same as input\": size and method frames and quality disabled, both previews original",
+GALLERY_PAGE("resize-same-as-input",
+             "Resize, \"Same as input\": size and method frames and quality disabled, both previews original",
              [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("Same as input"), keep); });
 GALLERY_PAGE("resize-half", "Resize, \"1/2 of original size\": size and method frames disabled, quality enabled",
              [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("1/2 of original size"), keep); });
@@ -144,7 +145,8 @@ GALLERY_PAGE("resize-custom", "Resize, \"Custom...\" 1000 x 700 locked: everythi
              [](std::shared_ptr<void>& keep) {
                  return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_CROP);
              });
-GALLERY_PAGE("resize-custom-unlocked", "Resize, \"Custom...\" 1000 x 700 with the proportions lock open, letterbox preview",
+GALLERY_PAGE("resize-custom-unlocked",
+             "Resize, \"Custom...\" 1000 x 700 with the proportions lock open, letterbox preview",
              [](std::shared_ptr<void>& keep) {
                  return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_LETTERBOX, false);
              });
@@ -152,15 +154,16 @@ GALLERY_PAGE("resize-preset", "Resize, preset 1280 x 720: fields filled from the
              [](std::shared_ptr<void>& keep) {
                  return ResizeEntry(QStringLiteral("1280 x 720"), keep, IResize::MODE_STRETCH);
              });
-GALLERY_PAGE("resize-smart-fit", "Resize, \"Smart fit...\": method frame disabled with smart fit only, help button shown",
+GALLERY_PAGE("resize-smart-fit",
+             "Resize, \"Smart fit...\": method frame disabled with smart fit only, help button shown",
              [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("Smart fit..."), keep); });
 GALLERY_PAGE("resize-up-to", "Resize, \"Up to size...\": method frame disabled with up to only, help button shown",
              [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("Up to size..."), keep); });
-GALLERY_PAGE("resize-auto", "Resize, \"Custom...\" with the auto mode preview",
-             [](std::shared_ptr<void>& keep) {
-                 return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_AUTO);
-             });
-GALLERY_PAGE("resize-constraint-size", "Resize with a constraint's sizes: list replaced, size fields disabled and filled, letterbox preview",
+GALLERY_PAGE("resize-auto", "Resize, \"Custom...\" with the auto mode preview", [](std::shared_ptr<void>& keep) {
+    return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_AUTO);
+});
+GALLERY_PAGE("resize-constraint-size",
+             "Resize with a constraint's sizes: list replaced, size fields disabled and filled, letterbox preview",
              [](std::shared_ptr<void>& keep) {
                  SettingsWidgetPtr widget(new Orvex::Gui::SettingsWidgetVideoResize(
                      Orvex::Platform::CreateMemorySettingsManager(), kDomain));
@@ -179,7 +182,8 @@ GALLERY_PAGE("resize-constraint-size", "Resize with a constraint's sizes: list r
                  return WithEntries(widget, "frameSizeBox", keep);
              });
 
-GALLERY_PAGE("frame-rate-list", "Frame rate: the catalog's rates sorted ascending, the marker \"Same as input\" (default) selected",
+GALLERY_PAGE("frame-rate-list",
+             "Frame rate: the catalog's rates sorted ascending, the marker \"Same as input\" (default) selected",
              [](std::shared_ptr<void>& keep) {
                  SettingsWidgetPtr widget(new Orvex::Gui::SettingsWidgetVideoResample(kDomain));
                  const auto [constraints, defaults] = CatalogData(IFilterFrameRate::CLASS_ID);
@@ -207,9 +211,13 @@ QWidget* AudioPage(const char* boxName, std::shared_ptr<void>& keep)
     return WithEntries(widget, boxName, keep);
 }
 
-GALLERY_PAGE("audio-resample-sample-rates", "Audio resample: rates offered out of order shown ascending, -1 first as \"Same as input\" (default, selected)",
-             [](std::shared_ptr<void>& keep) { return AudioPage("sampleRateBox", keep); });
-GALLERY_PAGE("audio-resample-channels", "Audio resample: the catalog's layouts in offered order, layout 0 as \"Same as input\" (default, selected)",
-             [](std::shared_ptr<void>& keep) { return AudioPage("channelsBox", keep); });
+GALLERY_PAGE(
+    "audio-resample-sample-rates",
+    "Audio resample: rates offered out of order shown ascending, -1 first as \"Same as input\" (default, selected)",
+    [](std::shared_ptr<void>& keep) { return AudioPage("sampleRateBox", keep); });
+GALLERY_PAGE(
+    "audio-resample-channels",
+    "Audio resample: the catalog's layouts in offered order, layout 0 as \"Same as input\" (default, selected)",
+    [](std::shared_ptr<void>& keep) { return AudioPage("channelsBox", keep); });
 
 } // namespace

@@ -28,8 +28,7 @@ void PrintTo(const CatalogRow& row, std::ostream* os)
 }
 
 class CatalogData : public WidgetTest, public ::testing::WithParamInterface<CatalogRow>
-{
-};
+{};
 
 TEST_P(CatalogData, DefaultsRoundTripAndEveryBoxHasAChoice)
 {
@@ -57,19 +56,21 @@ TEST_P(CatalogData, DefaultsRoundTripAndEveryBoxHasAChoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CatalogData,
-    ::testing::Values(
-        CatalogRow{"frame_rate", Orvex::Proc::IFilterFrameRate::CLASS_ID,
-                   [] { return new Orvex::Gui::SettingsWidgetVideoResample("core"); },
-                   {"frameRateBox"}},
-        CatalogRow{"audio_resample", Orvex::Proc::IFilterResample::CLASS_ID,
-                   [] { return new Orvex::Gui::SettingsWidgetAudioResample("core"); },
-                   {"sampleRateBox", "channelsBox"}},
-        CatalogRow{"resize", Orvex::Proc::IFilterResize::CLASS_ID,
-                   [] {
-                       return new Orvex::Gui::SettingsWidgetVideoResize(Orvex::Platform::CreateMemorySettingsManager(),
-                                                                        "core");
-                   },
-                   {"frameSizeBox", "resizeQualityBox", "resizeMethodBox"}}),
+    ::testing::Values(CatalogRow{"frame_rate",
+                                 Orvex::Proc::IFilterFrameRate::CLASS_ID,
+                                 [] { return new Orvex::Gui::SettingsWidgetVideoResample("core"); },
+                                 {"frameRateBox"}},
+                      CatalogRow{"audio_resample",
+                                 Orvex::Proc::IFilterResample::CLASS_ID,
+                                 [] { return new Orvex::Gui::SettingsWidgetAudioResample("core"); },
+                                 {"sampleRateBox", "channelsBox"}},
+                      CatalogRow{"resize",
+                                 Orvex::Proc::IFilterResize::CLASS_ID,
+                                 [] {
+                                     return new Orvex::Gui::SettingsWidgetVideoResize(
+                                         Orvex::Platform::CreateMemorySettingsManager(), "core");
+                                 },
+                                 {"frameSizeBox", "resizeQualityBox", "resizeMethodBox"}}),
     [](const ::testing::TestParamInfo<CatalogRow>& info) { return std::string(info.param.name); });
 
 } // namespace

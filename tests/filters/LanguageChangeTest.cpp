@@ -21,7 +21,9 @@ namespace {
 class TableTranslator : public QTranslator
 {
 public:
-    explicit TableTranslator(std::map<std::pair<QString, QString>, QString> table) : m_table(std::move(table)) {}
+    explicit TableTranslator(std::map<std::pair<QString, QString>, QString> table)
+        : m_table(std::move(table))
+    {}
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
         const auto found = m_table.find({QString::fromUtf8(context), QString::fromUtf8(source)});
@@ -46,8 +48,7 @@ void PrintTo(const LanguageRow& row, std::ostream* os)
 }
 
 class LanguageChange : public WidgetTest, public ::testing::WithParamInterface<LanguageRow>
-{
-};
+{};
 
 TEST_P(LanguageChange, ReappliesCaptionTexts)
 {
@@ -76,26 +77,25 @@ TEST_P(LanguageChange, ReappliesCaptionTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LanguageChange,
-    ::testing::Values(
-        LanguageRow{"frame_rate",
-                    [] { return new Orvex::Gui::SettingsWidgetVideoResample("tests.filters"); },
-                    "SettingsWidgetVideoResample",
-                    {{"frameRateLabel", "Frame rate"}}},
-        LanguageRow{"audio_resample",
-                    [] { return new Orvex::Gui::SettingsWidgetAudioResample("tests.filters"); },
-                    "SettingsWidgetAudioResample",
-                    {{"sampleRateLabel", "Sample rate"}, {"channelsLabel", "Channels"}}},
-        LanguageRow{"resize",
-                    [] {
-                        return new Orvex::Gui::SettingsWidgetVideoResize(
-                            Orvex::Platform::CreateMemorySettingsManager(), "tests.filters");
-                    },
-                    "SettingsWidgetVideoResize",
-                    {{"frameSizeLabel", "Frame size"},
-                     {"resizeQualityLabel", "Resize quality"},
-                     {"resizeMethodLabel", "Resize method"},
-                     {"widthLabel", "Width (px)"},
-                     {"heightLabel", "Height (px)"}}}),
+    ::testing::Values(LanguageRow{"frame_rate",
+                                  [] { return new Orvex::Gui::SettingsWidgetVideoResample("tests.filters"); },
+                                  "SettingsWidgetVideoResample",
+                                  {{"frameRateLabel", "Frame rate"}}},
+                      LanguageRow{"audio_resample",
+                                  [] { return new Orvex::Gui::SettingsWidgetAudioResample("tests.filters"); },
+                                  "SettingsWidgetAudioResample",
+                                  {{"sampleRateLabel", "Sample rate"}, {"channelsLabel", "Channels"}}},
+                      LanguageRow{"resize",
+                                  [] {
+                                      return new Orvex::Gui::SettingsWidgetVideoResize(
+                                          Orvex::Platform::CreateMemorySettingsManager(), "tests.filters");
+                                  },
+                                  "SettingsWidgetVideoResize",
+                                  {{"frameSizeLabel", "Frame size"},
+                                   {"resizeQualityLabel", "Resize quality"},
+                                   {"resizeMethodLabel", "Resize method"},
+                                   {"widthLabel", "Width (px)"},
+                                   {"heightLabel", "Height (px)"}}}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -93,14 +93,11 @@ std::pair<std::string, std::string> TwoLayoutTags()
 } // namespace
 
 class VideoResampleWidget : public WidgetTest
-{
-};
+{};
 class AudioResampleWidget : public WidgetTest
-{
-};
+{};
 class ResampleWidgets : public WidgetTest
-{
-};
+{};
 
 struct FrameRateRow {
     const char* name;
@@ -115,8 +112,7 @@ void PrintTo(const FrameRateRow& row, std::ostream* os)
 }
 
 class FrameRateList : public WidgetTest, public ::testing::WithParamInterface<FrameRateRow>
-{
-};
+{};
 
 TEST_P(FrameRateList, IsSortedExactlyWithTheMarkerLabelled)
 {
@@ -166,8 +162,9 @@ TEST(FrameRateRows, EqualDoublesRowIsMeaningful)
 TEST_F(VideoResampleWidget, ChoosingARateNotifiesItsFullPathOnceAndShowsInTheData)
 {
     auto widget = Show(new Orvex::Gui::SettingsWidgetVideoResample(kDomain));
-    widget->SetConstraints({{IFormatCodecVideo::TAG_FPS,
-                             List({{"fps.25", Rate(25, 1)}, {"fps.same", Property("", kMarker)}, {"fps.30", Rate(30, 1)}})}});
+    widget->SetConstraints(
+        {{IFormatCodecVideo::TAG_FPS,
+          List({{"fps.25", Rate(25, 1)}, {"fps.same", Property("", kMarker)}, {"fps.30", Rate(30, 1)}})}});
     widget->SetData(FrameRateData(kMarker));
     QComboBox* box = Box(widget, "frameRateBox");
     EXPECT_EQ(box->currentText(), "Same as input");
@@ -186,9 +183,9 @@ TEST_F(VideoResampleWidget, ChoosingARateNotifiesItsFullPathOnceAndShowsInTheDat
 TEST_F(AudioResampleWidget, SampleRatesAscendWithSameAsInputFirst)
 {
     auto widget = Show(new Orvex::Gui::SettingsWidgetAudioResample(kDomain));
-    widget->SetConstraints({{SampleRateTag(), List({{"rate.48000", Integer(48000)},
-                                                    {"rate.auto", Integer(-1)},
-                                                    {"rate.22050", Integer(22050)}})}});
+    widget->SetConstraints(
+        {{SampleRateTag(),
+          List({{"rate.48000", Integer(48000)}, {"rate.auto", Integer(-1)}, {"rate.22050", Integer(22050)}})}});
     widget->SetData(ResampleData(48000, LayoutRecord::Find(0).tag));
 
     std::unique_ptr<Orvex::Gui::UIValueFormatter> formatter(Orvex::Gui::CreateSampleRateUIValueFormatter());
@@ -238,8 +235,7 @@ void PrintTo(const AudioNotificationRow& row, std::ostream* os)
 }
 
 class AudioResampleNotification : public WidgetTest, public ::testing::WithParamInterface<AudioNotificationRow>
-{
-};
+{};
 
 TEST_P(AudioResampleNotification, ChoiceAnnouncesTheFullPathOnce)
 {
@@ -260,13 +256,12 @@ TEST_P(AudioResampleNotification, ChoiceAnnouncesTheFullPathOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AudioResampleNotification,
-    ::testing::Values(
-        AudioNotificationRow{"sample_rate", "sampleRateBox", 1,
-                             IFilterResample::CLASS_ID + Property::SEPARATOR + IResample::CLASS_ID
-                                 + Property::SEPARATOR + IFormatCodecAudio::TAG_SAMPLE_RATE},
-        AudioNotificationRow{"channels", "channelsBox", 1,
-                             IFilterResample::CLASS_ID + Property::SEPARATOR + IResample::CLASS_ID
-                                 + Property::SEPARATOR + IFormatCodecAudio::TAG_LAYOUT}),
+    ::testing::Values(AudioNotificationRow{"sample_rate", "sampleRateBox", 1,
+                                           IFilterResample::CLASS_ID + Property::SEPARATOR + IResample::CLASS_ID
+                                               + Property::SEPARATOR + IFormatCodecAudio::TAG_SAMPLE_RATE},
+                      AudioNotificationRow{"channels", "channelsBox", 1,
+                                           IFilterResample::CLASS_ID + Property::SEPARATOR + IResample::CLASS_ID
+                                               + Property::SEPARATOR + IFormatCodecAudio::TAG_LAYOUT}),
     [](const ::testing::TestParamInfo<AudioNotificationRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ResampleWidgets, CaptionLabelsTakePartInAlignment)

@@ -69,8 +69,8 @@ Orvex::Conf::ConstraintMap StandardConstraints()
                                               {"quarter", Text(IResize::FRAME_SIZE_QUARTER_ORIGINAL)},
                                               {"custom", Text(IResize::FRAME_SIZE_CUSTOM)}})},
         {Tag(IResize::METHOD), List({{"quality.bilinear", Text("bilinear")}, {"quality.bicubic", Text("bicubic")}})},
-        {Tag(IResize::MODE), List({{"mode.letterbox", Text(IResize::MODE_LETTERBOX)},
-                                   {"mode.crop", Text(IResize::MODE_CROP)}})},
+        {Tag(IResize::MODE),
+         List({{"mode.letterbox", Text(IResize::MODE_LETTERBOX)}, {"mode.crop", Text(IResize::MODE_CROP)}})},
     };
 }
 
@@ -82,8 +82,8 @@ QImage Picture(const QString& mode)
 
 QImage Shown(const QLabel* label)
 {
-    const QPixmap* pixmap = label->pixmap();
-    return pixmap ? pixmap->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+    const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 std::vector<std::string> ItemValues(const QComboBox* box)
@@ -96,8 +96,8 @@ std::vector<std::string> ItemValues(const QComboBox* box)
 
 const std::vector<std::string>& FourModes()
 {
-    static const std::vector<std::string> modes = {IResize::MODE_LETTERBOX, IResize::MODE_STRETCH, IResize::MODE_CROP,
-                                                   IResize::MODE_AUTO};
+    static const std::vector<std::string> modes
+        = {IResize::MODE_LETTERBOX, IResize::MODE_STRETCH, IResize::MODE_CROP, IResize::MODE_AUTO};
     return modes;
 }
 
@@ -153,11 +153,27 @@ protected:
 TEST_F(ResizeWidget, BuiltInListHasSixFixedEntriesThenTheFifteenPresets)
 {
     Load(ResizeData(IResize::FRAME_SIZE_ORIGINAL, 640, 480));
-    EXPECT_EQ(Texts(FrameSizeBox()),
-              QStringList({"Same as input", "Custom...", "Smart fit...", "Up to size...", "1/2 of original size",
-                           "1/4 of original size", "3840 x 2160", "2560 x 1440", "1920 x 1080", "1280 x 800",
-                           "1280 x 720", "960 x 540", "854 x 480", "800 x 480", "720 x 576", "720 x 480",
-                           "640 x 480", "640 x 360", "480 x 320", "320 x 240", "240 x 180"}));
+    EXPECT_EQ(Texts(FrameSizeBox()), QStringList({"Same as input",
+                                                  "Custom...",
+                                                  "Smart fit...",
+                                                  "Up to size...",
+                                                  "1/2 of original size",
+                                                  "1/4 of original size",
+                                                  "3840 x 2160",
+                                                  "2560 x 1440",
+                                                  "1920 x 1080",
+                                                  "1280 x 800",
+                                                  "1280 x 720",
+                                                  "960 x 540",
+                                                  "854 x 480",
+                                                  "800 x 480",
+                                                  "720 x 576",
+                                                  "720 x 480",
+                                                  "640 x 480",
+                                                  "640 x 360",
+                                                  "480 x 320",
+                                                  "320 x 240",
+                                                  "240 x 180"}));
     EXPECT_EQ(FrameSizeBox()->currentText(), "Same as input");
 }
 
@@ -189,8 +205,8 @@ TEST_F(ResizeWidget, ConstraintSizesReplaceTheWholeListAndOtherValuesAreDropped)
 TEST_F(ResizeWidget, StoredCustomValueSelectsTheConstraintSizeOfTheLastData)
 {
     Orvex::Conf::ConstraintMap constraints = StandardConstraints();
-    constraints[Tag(IResize::FRAME_SIZE_MODE)] =
-        List({{"size.pal", ConcreteSize(720, 576)}, {"size.ntsc", ConcreteSize(720, 480)}});
+    constraints[Tag(IResize::FRAME_SIZE_MODE)]
+        = List({{"size.pal", ConcreteSize(720, 576)}, {"size.ntsc", ConcreteSize(720, 480)}});
     Load(ResizeData(IResize::FRAME_SIZE_CUSTOM, 720, 480), constraints);
     Choose(FrameSizeBox(), "size.pal");
 
@@ -217,10 +233,8 @@ void PrintTo(const EntryRow& row, std::ostream* os)
     *os << row.name;
 }
 
-
 class ResizeEntry : public ResizeWidget, public ::testing::WithParamInterface<EntryRow>
-{
-};
+{};
 
 TEST_P(ResizeEntry, DecidesEnabledStatesModesHelpAndPreview)
 {
@@ -235,8 +249,9 @@ TEST_P(ResizeEntry, DecidesEnabledStatesModesHelpAndPreview)
     EXPECT_EQ(ItemValues(Child<QComboBox>("resizeMethodBox")), row.modes);
     auto* help = Child<QPushButton>("moreFrameSizeInfoButton");
     EXPECT_EQ(help->isVisibleTo(m_raw), row.help != nullptr);
-    if (row.help)
+    if (row.help) {
         EXPECT_TRUE(help->toolTip().contains(QString::fromLatin1(row.help))) << help->toolTip().toStdString();
+    }
     EXPECT_EQ(Child<QFrame>("resizeQualityFrame")->isEnabled(), row.quality);
     EXPECT_EQ(Shown(Child<QLabel>("image1")), Picture("original"));
     EXPECT_EQ(Shown(Child<QLabel>("image2")), Picture(row.preview)) << "expected mode_" << row.preview.toStdString();
@@ -247,21 +262,36 @@ TEST_P(ResizeEntry, DecidesEnabledStatesModesHelpAndPreview)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ResizeEntry,
-    ::testing::Values(
-        EntryRow{"same_as_input", "Same as input", false, false, FourModes(), nullptr, false, "original",
-                 IResize::FRAME_SIZE_ORIGINAL, IResize::MODE_LETTERBOX},
-        EntryRow{"half", "1/2 of original size", false, false, FourModes(), nullptr, true, "original",
-                 IResize::FRAME_SIZE_HALF_ORIGINAL, IResize::MODE_LETTERBOX},
-        EntryRow{"quarter", "1/4 of original size", false, false, FourModes(), nullptr, true, "original",
-                 IResize::FRAME_SIZE_QUARTER_ORIGINAL, IResize::MODE_LETTERBOX},
-        EntryRow{"custom", "Custom...", true, true, FourModes(), nullptr, true, "letterbox",
-                 IResize::FRAME_SIZE_CUSTOM, IResize::MODE_LETTERBOX},
-        EntryRow{"preset", "1280 x 720", true, true, FourModes(), nullptr, true, "letterbox",
-                 IResize::FRAME_SIZE_CUSTOM, IResize::MODE_LETTERBOX},
-        EntryRow{"smart_fit", "Smart fit...", true, false, {IResize::MODE_SMART_FIT}, "Scales the original video",
-                 true, "smartFit", IResize::FRAME_SIZE_CUSTOM, IResize::MODE_SMART_FIT},
-        EntryRow{"up_to", "Up to size...", true, false, {IResize::MODE_UP_TO}, "set a maximum frame size", true,
-                 "upToSize", IResize::FRAME_SIZE_CUSTOM, IResize::MODE_UP_TO}),
+    ::testing::Values(EntryRow{"same_as_input", "Same as input", false, false, FourModes(), nullptr, false, "original",
+                               IResize::FRAME_SIZE_ORIGINAL, IResize::MODE_LETTERBOX},
+                      EntryRow{"half", "1/2 of original size", false, false, FourModes(), nullptr, true, "original",
+                               IResize::FRAME_SIZE_HALF_ORIGINAL, IResize::MODE_LETTERBOX},
+                      EntryRow{"quarter", "1/4 of original size", false, false, FourModes(), nullptr, true, "original",
+                               IResize::FRAME_SIZE_QUARTER_ORIGINAL, IResize::MODE_LETTERBOX},
+                      EntryRow{"custom", "Custom...", true, true, FourModes(), nullptr, true, "letterbox",
+                               IResize::FRAME_SIZE_CUSTOM, IResize::MODE_LETTERBOX},
+                      EntryRow{"preset", "1280 x 720", true, true, FourModes(), nullptr, true, "letterbox",
+                               IResize::FRAME_SIZE_CUSTOM, IResize::MODE_LETTERBOX},
+                      EntryRow{"smart_fit",
+                               "Smart fit...",
+                               true,
+                               false,
+                               {IResize::MODE_SMART_FIT},
+                               "Scales the original video",
+                               true,
+                               "smartFit",
+                               IResize::FRAME_SIZE_CUSTOM,
+                               IResize::MODE_SMART_FIT},
+                      EntryRow{"up_to",
+                               "Up to size...",
+                               true,
+                               false,
+                               {IResize::MODE_UP_TO},
+                               "set a maximum frame size",
+                               true,
+                               "upToSize",
+                               IResize::FRAME_SIZE_CUSTOM,
+                               IResize::MODE_UP_TO}),
     [](const ::testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ResizeWidget, ChoosingAPresetFillsTheSizeAndReadsBackAsCustom)
@@ -320,10 +350,8 @@ void PrintTo(const RoundTripRow& row, std::ostream* os)
     *os << row.name;
 }
 
-
 class ResizeModeRoundTrip : public ResizeWidget, public ::testing::WithParamInterface<RoundTripRow>
-{
-};
+{};
 
 TEST_P(ResizeModeRoundTrip, DataShowsTheEntryAndReadsBackAsCustomWithTheMode)
 {
@@ -363,10 +391,8 @@ void PrintTo(const ProportionRow& row, std::ostream* os)
     *os << row.name;
 }
 
-
 class ResizeProportion : public ResizeWidget, public ::testing::WithParamInterface<ProportionRow>
-{
-};
+{};
 
 TEST_P(ResizeProportion, TypingOneDimensionScalesTheOtherSilently)
 {
@@ -482,7 +508,7 @@ TEST_F(ResizeWidget, HelpButtonShowsItsTooltip)
     auto* help = Child<QPushButton>("moreFrameSizeInfoButton");
     ToolTipWatch watch;
     QTest::mouseClick(help, Qt::LeftButton);
-    QTest::qWaitFor([&] { return !watch.shown.isEmpty(); }, 2000); // a fading tip shows later
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.shown.isEmpty(); }, 2000)); // a fading tip shows later
     EXPECT_EQ(watch.shown, QStringList{help->toolTip()});
     QToolTip::hideText();
 }
