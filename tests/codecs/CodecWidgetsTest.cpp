@@ -203,6 +203,8 @@ TEST_P(CodecWidgetPaths, AnnounceTheTagOfTheChangedControl)
     }
     EXPECT_EQ(sink.paths, std::vector<std::string>(expectedCount, Path(RootOf(row.kind), row.tag)));
     widget->RemoveNotificationSink(&sink);
+    // The announced tag is the one the control is registered under.
+    EXPECT_TRUE(widget->GetControl(row.tag)) << row.tag;
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, CodecWidgetPaths, ::testing::ValuesIn(PathCases()),
