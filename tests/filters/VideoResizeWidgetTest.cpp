@@ -538,10 +538,24 @@ TEST_F(ResizeWidget, ImpossibleFrameSizeValueIsLoggedInSlotsAndThrownFromGetData
     Load(ResizeData(IResize::FRAME_SIZE_CUSTOM, 1000, 700));
     FrameSizeBox()->addItem(QStringLiteral("foreign"), QVariant(qlonglong(7)));
 
-    LogCapture log;
-    Choose(FrameSizeBox(), "foreign");
-    EXPECT_EQ(log.CountContaining("onFrameSizeBoxCurrentIndexChanged failed"), 1) << log.Dump();
-    EXPECT_GE(log.CountContaining("Ugly"), 1) << log.Dump();
+    // Every slot that reads the frame-size entry meets the error and logs it.
+    struct Step {
+        const char* slot;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"onFrameSizeBoxCurrentIndexChanged", [&] { Choose(FrameSizeBox(), "foreign"); }},
+        {"onWidthEditValueEdited", [&] { TypeInto(WidthEdit(), "8"); }},
+        {"onHeightEditValueEdited", [&] { TypeInto(HeightEdit(), "6"); }},
+        {"onResizeMethodBoxCurrentIndexChanged",
+         [&] { Choose(Child<QComboBox>("resizeMethodBox"), QString::fromStdString(IResize::MODE_STRETCH)); }},
+    };
+    for (const Step& step : steps) {
+        LogCapture log;
+        step.act();
+        EXPECT_EQ(log.CountContaining(std::string(step.slot) + " failed"), 1) << log.Dump();
+        EXPECT_EQ(log.CountContaining("Ugly"), 1) << log.Dump();
+    }
 
     try {
         m_widget->GetData();
