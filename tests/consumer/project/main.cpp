@@ -1,6 +1,9 @@
 // Builds a property tree through the installed headers and libraries and
-// checks that it serializes and reads back.
+// checks that it serializes and reads back, then calls into the UI library and
+// catches its exception across the library boundary.
+#include "Exception.h"
 #include "PropertySerializer.h"
+#include "UiHelpers.h"
 
 #include <iostream>
 
@@ -22,6 +25,17 @@ int main()
     if (back != preset || back.Name() != "preset") {
         std::cerr << "the tree did not read back\n";
         return 1;
+    }
+    try {
+        CreateUiHelperFormat("no such format", "core");
+        std::cerr << "an unknown format was accepted\n";
+        return 1;
+    } catch (const Orvex::Conf::HelperException& e) {
+        const std::string* type = boost::get_error_info<Orvex::Conf::HelperException::TagTypeIsNotFound>(e);
+        if (!type || *type != "no such format") {
+            std::cerr << "the exception lost its identifier\n";
+            return 1;
+        }
     }
     std::cout << text << "\n";
     return 0;
