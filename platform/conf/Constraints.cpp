@@ -334,11 +334,8 @@ NotConstraint::NotConstraint(ConstraintPtr member) : m_member(std::move(member))
 
 boost::intrusive_ptr<NotConstraint> NotConstraint::Create(ConstraintPtr member)
 {
-    if (!member) {
+    if (!member)
         LOG(WARNING) << "not-constraint built without a member; it allows every value";
-        member = AnyValueConstraint::Create();
-        return new NotConstraint(NotConstraint::Create(member));
-    }
     return new NotConstraint(std::move(member));
 }
 
@@ -346,7 +343,8 @@ void NotConstraint::Apply(const boost::intrusive_ptr<IConstraintConsumer>&) cons
 
 bool NotConstraint::IsAllowed(const Core::Property& value) const
 {
-    return !m_member->IsAllowed(value);
+    // Without a member nothing is excluded.
+    return !m_member || !m_member->IsAllowed(value);
 }
 
 boost::intrusive_ptr<IPropertyConstraint> NotConstraint::Clone() const

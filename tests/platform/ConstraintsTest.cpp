@@ -181,4 +181,9 @@ TEST(Constraints, BadArgumentsAreLoggedAndMended)
     EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "any-of constraint built with 1 null member(s); they are left out"))
         << log.Dump();
     EXPECT_TRUE(any->IsAllowed(Property("", int64_t(1))));
+
+    auto notNothing = NotConstraint::Create(nullptr);
+    EXPECT_TRUE(notNothing->IsAllowed(Text("x")));
+    EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "not-constraint built without a member; it allows every value"))
+        << log.Dump();
 }
