@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <glog/logging.h>
 
+#include <memory>
 #include <ostream>
 
 namespace PresetHost {
@@ -78,12 +79,12 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             }
             (arguments[i] == "--screenshot" ? options.screenshot : options.settingsFile) = arguments[i + 1];
         }
+        std::unique_ptr<QApplication> app;
         if (!QApplication::instance()) {
             static int argc = 1;
             static char name[] = "preset-host";
             static char* argv[] = {name, nullptr};
-            QApplication app(argc, argv);
-            return ViewPreset(options, out, err) == 0 ? Success : Failure;
+            app = std::make_unique<QApplication>(argc, argv);
         }
         return ViewPreset(options, out, err) == 0 ? Success : Failure;
     }
