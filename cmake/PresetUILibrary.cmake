@@ -1,5 +1,5 @@
 # The preset UI library. It links the platform only through interfaces/.
-set(PRESETUI_SOURCE_DIRS framework codecs filters formats effects dialog)
+set(PRESETUI_SOURCE_DIRS framework codecs filters formats effects factories dialog)
 set(PRESETUI_SOURCES)
 foreach(dir IN LISTS PRESETUI_SOURCE_DIRS)
   file(GLOB dir_sources CONFIGURE_DEPENDS

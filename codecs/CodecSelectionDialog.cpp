@@ -1,16 +1,14 @@
 #include "CodecSelectionDialog.h"
 
 #include "FormatConstants.h"
-#include "codecs/NotifyGuard_p.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/ProxyPropertyComponent.h"
 #include "framework/SettingsWidgetBase.h"
+#include "framework/SlotGuard.h"
 #include "ui_CodecSelectionDialog.h"
 
 #include <QPointer>
 #include <QToolTip>
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
 
 namespace Orvex {
 namespace Gui {
@@ -150,16 +148,14 @@ CodecSelectionDialog::CodecList CodecSelectionDialog::FilterUnavailableCodecs(co
 
 void CodecSelectionDialog::onCodecBoxCurrentIndexChanged(int /*index*/)
 {
-    NotifyGuarded(*m_settings, IFormatCodec::TAG_CODEC_ID);
+    GuardSlot("onCodecBoxCurrentIndexChanged", [this] { m_settings->NotifySettingChanged(IFormatCodec::TAG_CODEC_ID); });
     // Read back through the registered control, after the sinks have heard.
     bool automatic = false;
-    try {
+    GuardSlot("Reading the selected codec", [this, &automatic] {
         const auto control = GetControl(IFormatCodec::TAG_CODEC_ID);
         const Core::Property codec = control ? control->GetValue() : Core::Property();
         automatic = codec.Type() == PropertyTypes::String && codec.GetString() == IFormatCodec::CODEC_ID_AUTO;
-    } catch (...) {
-        VLOG(50) << "Cannot read the selected codec: " << boost::current_exception_diagnostic_information();
-    }
+    });
     m_ui->moreCodecInfoButton->setVisible(automatic);
 }
 

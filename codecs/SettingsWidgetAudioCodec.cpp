@@ -2,7 +2,7 @@
 
 #include "FormatConstants.h"
 #include "Preset.h"
-#include "codecs/NotifyGuard_p.h"
+#include "framework/SlotGuard.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertySlider.h"
 #include "ui_BitrateSelectionWidget.h"
@@ -43,17 +43,17 @@ SettingsWidgetAudioCodec::~SettingsWidgetAudioCodec() = default;
 
 void SettingsWidgetAudioCodec::onBitrateModeChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE_MODE);
+    GuardSlot("onBitrateModeChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE_MODE); });
 }
 
 void SettingsWidgetAudioCodec::onBitrateValueChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE);
+    GuardSlot("onBitrateValueChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE); });
 }
 
 void SettingsWidgetAudioCodec::onQualityChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_QUALITY);
+    GuardSlot("onQualityChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_QUALITY); });
 }
 
 } // namespace Gui

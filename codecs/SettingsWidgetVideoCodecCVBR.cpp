@@ -2,7 +2,7 @@
 
 #include "FormatConstants.h"
 #include "Preset.h"
-#include "codecs/NotifyGuard_p.h"
+#include "framework/SlotGuard.h"
 #include "codecs/VideoRateControl_p.h"
 #include "ui_BitrateSelectionWidget.h"
 
@@ -33,17 +33,17 @@ SettingsWidgetVideoCodecCVBR::~SettingsWidgetVideoCodecCVBR() = default;
 
 void SettingsWidgetVideoCodecCVBR::onBitrateModeChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE_MODE);
+    GuardSlot("onBitrateModeChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE_MODE); });
 }
 
 void SettingsWidgetVideoCodecCVBR::onBitrateValueChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE);
+    GuardSlot("onBitrateValueChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE); });
 }
 
 void SettingsWidgetVideoCodecCVBR::onQualityChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_QUALITY);
+    GuardSlot("onQualityChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_QUALITY); });
 }
 
 } // namespace Gui

@@ -2,7 +2,7 @@
 
 #include "FormatConstants.h"
 #include "Preset.h"
-#include "codecs/NotifyGuard_p.h"
+#include "framework/SlotGuard.h"
 #include "codecs/VideoRateControl_p.h"
 #include "framework/PropertyComboBox.h"
 #include "ui_BitrateSelectionWidget.h"
@@ -57,22 +57,22 @@ void SettingsWidgetVideoCodecMpeg4::changeEvent(QEvent* event)
 
 void SettingsWidgetVideoCodecMpeg4::onBitrateModeChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE_MODE);
+    GuardSlot("onBitrateModeChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE_MODE); });
 }
 
 void SettingsWidgetVideoCodecMpeg4::onBitrateValueChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE);
+    GuardSlot("onBitrateValueChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE); });
 }
 
 void SettingsWidgetVideoCodecMpeg4::onQualityChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_QUALITY);
+    GuardSlot("onQualityChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_QUALITY); });
 }
 
 void SettingsWidgetVideoCodecMpeg4::onProfileBoxCurrentIndexChanged()
 {
-    NotifyGuarded(*this, EncodingOptionTag(IFormatCodec::TAG_PROFILE));
+    GuardSlot("onProfileBoxCurrentIndexChanged", [this] { NotifySettingChanged(EncodingOptionTag(IFormatCodec::TAG_PROFILE)); });
 }
 
 } // namespace Gui

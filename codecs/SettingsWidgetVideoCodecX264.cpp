@@ -2,7 +2,7 @@
 
 #include "FormatConstants.h"
 #include "Preset.h"
-#include "codecs/NotifyGuard_p.h"
+#include "framework/SlotGuard.h"
 #include "codecs/VideoRateControl_p.h"
 #include "framework/PropertyComboBox.h"
 #include "ui_BitrateSelectionWidget.h"
@@ -74,37 +74,37 @@ void SettingsWidgetVideoCodecX264::changeEvent(QEvent* event)
 
 void SettingsWidgetVideoCodecX264::onBitrateModeChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE_MODE);
+    GuardSlot("onBitrateModeChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE_MODE); });
 }
 
 void SettingsWidgetVideoCodecX264::onBitrateValueChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE);
+    GuardSlot("onBitrateValueChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE); });
 }
 
 void SettingsWidgetVideoCodecX264::onQualityChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_QUALITY);
+    GuardSlot("onQualityChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_QUALITY); });
 }
 
 void SettingsWidgetVideoCodecX264::onProfileBoxCurrentIndexChanged()
 {
-    NotifyGuarded(*this, EncodingOptionTag(IFormatCodec::TAG_PROFILE));
+    GuardSlot("onProfileBoxCurrentIndexChanged", [this] { NotifySettingChanged(EncodingOptionTag(IFormatCodec::TAG_PROFILE)); });
 }
 
 void SettingsWidgetVideoCodecX264::onPresetBoxCurrentIndexChanged()
 {
-    NotifyGuarded(*this, EncodingOptionTag(IFormatCodec::TAG_PRESET));
+    GuardSlot("onPresetBoxCurrentIndexChanged", [this] { NotifySettingChanged(EncodingOptionTag(IFormatCodec::TAG_PRESET)); });
 }
 
 void SettingsWidgetVideoCodecX264::onTuneBoxCurrentIndexChanged()
 {
-    NotifyGuarded(*this, EncodingOptionTag(IFormatCodecVideo::TAG_X264_TUNE));
+    GuardSlot("onTuneBoxCurrentIndexChanged", [this] { NotifySettingChanged(EncodingOptionTag(IFormatCodecVideo::TAG_X264_TUNE)); });
 }
 
 void SettingsWidgetVideoCodecX264::onEncodingPassesCurrentIndexChanged()
 {
-    NotifyGuarded(*this, IFormatCodecVideo::TAG_MULTIPASS_ENCODING);
+    GuardSlot("onEncodingPassesCurrentIndexChanged", [this] { NotifySettingChanged(IFormatCodecVideo::TAG_MULTIPASS_ENCODING); });
 }
 
 } // namespace Gui

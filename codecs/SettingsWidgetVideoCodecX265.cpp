@@ -2,7 +2,7 @@
 
 #include "FormatConstants.h"
 #include "Preset.h"
-#include "codecs/NotifyGuard_p.h"
+#include "framework/SlotGuard.h"
 #include "codecs/VideoRateControl_p.h"
 #include "framework/PropertyComboBox.h"
 #include "ui_BitrateSelectionWidget.h"
@@ -57,27 +57,27 @@ void SettingsWidgetVideoCodecX265::changeEvent(QEvent* event)
 
 void SettingsWidgetVideoCodecX265::onBitrateModeChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE_MODE);
+    GuardSlot("onBitrateModeChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE_MODE); });
 }
 
 void SettingsWidgetVideoCodecX265::onBitrateValueChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_BITRATE);
+    GuardSlot("onBitrateValueChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_BITRATE); });
 }
 
 void SettingsWidgetVideoCodecX265::onQualityChanged()
 {
-    NotifyGuarded(*this, IFormatCodec::TAG_QUALITY);
+    GuardSlot("onQualityChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_QUALITY); });
 }
 
 void SettingsWidgetVideoCodecX265::onProfileBoxCurrentIndexChanged()
 {
-    NotifyGuarded(*this, EncodingOptionTag(IFormatCodec::TAG_PROFILE));
+    GuardSlot("onProfileBoxCurrentIndexChanged", [this] { NotifySettingChanged(EncodingOptionTag(IFormatCodec::TAG_PROFILE)); });
 }
 
 void SettingsWidgetVideoCodecX265::onPresetBoxCurrentIndexChanged()
 {
-    NotifyGuarded(*this, EncodingOptionTag(IFormatCodec::TAG_PRESET));
+    GuardSlot("onPresetBoxCurrentIndexChanged", [this] { NotifySettingChanged(EncodingOptionTag(IFormatCodec::TAG_PRESET)); });
 }
 
 } // namespace Gui

@@ -1,11 +1,11 @@
 #include "EffectSetupWidget.h"
 
+#include "framework/SlotGuard.h"
 #include "ui_EffectSetupWidget.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
 namespace Orvex {
@@ -149,11 +149,7 @@ void EffectSetupWidget::Notify(void (IEffectPanelSink::*operation)(), const char
     for (auto it = m_sinks.begin(); it != m_sinks.end();) {
         IEffectPanelSink* const sink = *it;
         if (sink) {
-            try {
-                (sink->*operation)();
-            } catch (...) {
-                VLOG(50) << "EffectSetupWidget: a sink failed in " << name << ": " << boost::current_exception_diagnostic_information();
-            }
+            GuardSlot(std::string("EffectSetupWidget: a sink in ") + name, [sink, operation] { (sink->*operation)(); });
             if (!alive)
                 return;
         }

@@ -2,10 +2,10 @@
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
-#include "SlotGuard.h"
 #include "UIValueFormatter.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/ProxyPropertyComponent.h"
+#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetAudioResample.h"
 
 #include <QCoreApplication>
@@ -104,12 +104,12 @@ void SettingsWidgetAudioResample::changeEvent(QEvent* event)
 
 void SettingsWidgetAudioResample::onChannelsBoxCurrentIndexChanged(int)
 {
-    Detail::RunSlot("onChannelsBoxCurrentIndexChanged", [this] { NotifySettingChanged(ChannelsTag()); });
+    GuardSlot("onChannelsBoxCurrentIndexChanged", [this] { NotifySettingChanged(ChannelsTag()); });
 }
 
 void SettingsWidgetAudioResample::onSampleRateBoxCurrentIndexChanged(int)
 {
-    Detail::RunSlot("onSampleRateBoxCurrentIndexChanged", [this] { NotifySettingChanged(SampleRateTag()); });
+    GuardSlot("onSampleRateBoxCurrentIndexChanged", [this] { NotifySettingChanged(SampleRateTag()); });
 }
 
 } // namespace Gui

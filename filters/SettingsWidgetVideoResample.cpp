@@ -2,9 +2,9 @@
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
-#include "SlotGuard.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/ProxyPropertyComponent.h"
+#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetVideoResample.h"
 
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ void SettingsWidgetVideoResample::changeEvent(QEvent* event)
 
 void SettingsWidgetVideoResample::onFrameRateBoxCurrentIndexChanged(int)
 {
-    Detail::RunSlot("onFrameRateBoxCurrentIndexChanged",
+    GuardSlot("onFrameRateBoxCurrentIndexChanged",
                     [this] { NotifySettingChanged(Conf::IFormatCodecVideo::TAG_FPS); });
 }
 

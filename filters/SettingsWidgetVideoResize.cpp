@@ -2,9 +2,9 @@
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
-#include "SlotGuard.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertyEditBox.h"
+#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetVideoResize.h"
 
 #include <QCoreApplication>
@@ -465,7 +465,7 @@ void SettingsWidgetVideoResize::NotifyResizeSetting(const std::string& key)
 
 void SettingsWidgetVideoResize::onFrameSizeBoxCurrentIndexChanged()
 {
-    Detail::RunSlot("onFrameSizeBoxCurrentIndexChanged", [this] {
+    GuardSlot("onFrameSizeBoxCurrentIndexChanged", [this] {
         FramesizeUpdated();
         NotifyResizeSetting(IResize::FRAME_SIZE_MODE);
     });
@@ -473,7 +473,7 @@ void SettingsWidgetVideoResize::onFrameSizeBoxCurrentIndexChanged()
 
 void SettingsWidgetVideoResize::onWidthEditValueEdited()
 {
-    Detail::RunSlot("onWidthEditValueEdited", [this] {
+    GuardSlot("onWidthEditValueEdited", [this] {
         UpdateProportionalValue(m_ui->widthEdit, ResizeTag(WidthKey()), ResizeTag(HeightKey()), 1.0 / m_proportion);
         ResizeValueChanged();
         NotifyResizeSetting(WidthKey());
@@ -482,7 +482,7 @@ void SettingsWidgetVideoResize::onWidthEditValueEdited()
 
 void SettingsWidgetVideoResize::onHeightEditValueEdited()
 {
-    Detail::RunSlot("onHeightEditValueEdited", [this] {
+    GuardSlot("onHeightEditValueEdited", [this] {
         UpdateProportionalValue(m_ui->heightEdit, ResizeTag(HeightKey()), ResizeTag(WidthKey()), m_proportion);
         ResizeValueChanged();
         NotifyResizeSetting(HeightKey());
@@ -491,12 +491,12 @@ void SettingsWidgetVideoResize::onHeightEditValueEdited()
 
 void SettingsWidgetVideoResize::onResizeQualityBoxCurrentIndexChanged()
 {
-    Detail::RunSlot("onResizeQualityBoxCurrentIndexChanged", [this] { NotifyResizeSetting(IResize::METHOD); });
+    GuardSlot("onResizeQualityBoxCurrentIndexChanged", [this] { NotifyResizeSetting(IResize::METHOD); });
 }
 
 void SettingsWidgetVideoResize::onResizeMethodBoxCurrentIndexChanged()
 {
-    Detail::RunSlot("onResizeMethodBoxCurrentIndexChanged", [this] {
+    GuardSlot("onResizeMethodBoxCurrentIndexChanged", [this] {
         ResizeMethodChanged();
         NotifyResizeSetting(IResize::MODE);
     });
@@ -504,12 +504,12 @@ void SettingsWidgetVideoResize::onResizeMethodBoxCurrentIndexChanged()
 
 void SettingsWidgetVideoResize::onKeepRatioCheckBoxStateChanged()
 {
-    Detail::RunSlot("onKeepRatioCheckBoxStateChanged", [this] { UpdateProportion(); });
+    GuardSlot("onKeepRatioCheckBoxStateChanged", [this] { UpdateProportion(); });
 }
 
 void SettingsWidgetVideoResize::onShowFrameSizeInfo()
 {
-    Detail::RunSlot("onShowFrameSizeInfo", [this] {
+    GuardSlot("onShowFrameSizeInfo", [this] {
         QToolTip::showText(m_ui->moreFrameSizeInfoButton->mapToGlobal(QPoint(0, 0)),
                            m_ui->moreFrameSizeInfoButton->toolTip());
     });

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "Preset.h"
+#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetFormatAvi.h"
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -61,12 +62,8 @@ void SettingsWidgetFormatAvi::ChangeStreamCount(int32_t count)
     m_streamCount = count;
     if (!m_formatSink)
         return;
-    // A slot: nothing the host's sink throws may unwind into Qt's event loop.
-    try {
-        m_formatSink->OnStreamCountChanged(static_cast<unsigned int>(count));
-    } catch (...) {
-        LOG(ERROR) << "Stream count notification failed: " << boost::current_exception_diagnostic_information();
-    }
+    // Reached from slots: nothing the host's sink throws may unwind into Qt's event loop.
+    GuardSlot("OnStreamCountChanged", [this, count] { m_formatSink->OnStreamCountChanged(static_cast<unsigned int>(count)); });
 }
 
 } // namespace Gui

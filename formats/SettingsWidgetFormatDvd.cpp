@@ -8,11 +8,10 @@
 #include "ui_BitrateSelectionWidget.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertyEditBox.h"
+#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetFormatDvd.h"
 
 #include <QEvent>
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
 
 namespace Orvex {
 namespace Gui {
@@ -160,35 +159,27 @@ void SettingsWidgetFormatDvd::SetData(const Property& data)
 
 void SettingsWidgetFormatDvd::onTVStandardChanged()
 {
-    try {
-        ApplyTVStandard();
-    } catch (...) {
-        LOG(ERROR) << "Applying the TV standard failed: " << boost::current_exception_diagnostic_information();
-    }
+    GuardSlot("onTVStandardChanged", [this] { ApplyTVStandard(); });
 }
 
 void SettingsWidgetFormatDvd::onAspectChanged()
 {
-    try {
-        UpdateAspect();
-    } catch (...) {
-        LOG(ERROR) << "Applying the aspect ratio failed: " << boost::current_exception_diagnostic_information();
-    }
+    GuardSlot("onAspectChanged", [this] { UpdateAspect(); });
 }
 
 void SettingsWidgetFormatDvd::onDVDTypeChanged()
 {
-    NotifySafely(IFormatFile::TAG_DISK_SIZE);
+    GuardSlot("onDVDTypeChanged", [this] { NotifySettingChanged(IFormatFile::TAG_DISK_SIZE); });
 }
 
 void SettingsWidgetFormatDvd::onBitrateModeChanged()
 {
-    NotifySafely(PATH_BITRATE_MODE);
+    GuardSlot("onBitrateModeChanged", [this] { NotifySettingChanged(PATH_BITRATE_MODE); });
 }
 
 void SettingsWidgetFormatDvd::onBitrateValueChanged()
 {
-    NotifySafely(PATH_BITRATE);
+    GuardSlot("onBitrateValueChanged", [this] { NotifySettingChanged(PATH_BITRATE); });
 }
 
 void SettingsWidgetFormatDvd::ApplyTVStandard()
@@ -235,17 +226,6 @@ void SettingsWidgetFormatDvd::UpdateAspect()
     WriteByPath(data, PATH_ASPECT_Y, Property(IFormatCodecVideo::TAG_ASPECTY, int64_t(aspectY)));
     SettingsWidgetFormatBase::SetData(data);
     NotifySettingChanged(std::string());
-}
-
-void SettingsWidgetFormatDvd::NotifySafely(const std::string& tag)
-{
-    // Called from Qt slots: a throwing subscriber must not unwind into the event loop.
-    try {
-        NotifySettingChanged(tag);
-    } catch (...) {
-        LOG(ERROR) << "Notifying the change of '" << tag
-                   << "' failed: " << boost::current_exception_diagnostic_information();
-    }
 }
 
 void SettingsWidgetFormatDvd::changeEvent(QEvent* event)

@@ -51,7 +51,6 @@ protected:
 private:
     void UpdateAspect();
     void ApplyTVStandard();
-    void NotifySafely(const std::string& tag);
 
     std::unique_ptr<Ui::SettingsWidgetFormatDvd> m_ui;
     QPointer<BitrateSelectionWidget> m_bitrateWidget; // owned by this widget as its Qt parent

@@ -3,11 +3,10 @@
 #include "FormatConstants.h"
 #include "Preset.h"
 #include "framework/PropertyCheckBox.h"
+#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetFormatMp4.h"
 
 #include <QEvent>
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
 
 namespace Orvex {
 namespace Gui {
@@ -55,12 +54,12 @@ unsigned int SettingsWidgetFormatMp4::GetStreamCount() const
 
 void SettingsWidgetFormatMp4::onProgressiveReadToggled(bool)
 {
-    NotifySafely(IFormatFile::TAG_PROGRESSIVE_READ);
+    GuardSlot("onProgressiveReadToggled", [this] { NotifySettingChanged(IFormatFile::TAG_PROGRESSIVE_READ); });
 }
 
 void SettingsWidgetFormatMp4::onPspModeToggled(bool)
 {
-    NotifySafely(IFormatFile::TAG_PSP_MODE);
+    GuardSlot("onPspModeToggled", [this] { NotifySettingChanged(IFormatFile::TAG_PSP_MODE); });
 }
 
 void SettingsWidgetFormatMp4::showAdvancedSettings(bool visible)
@@ -73,17 +72,6 @@ void SettingsWidgetFormatMp4::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
-}
-
-void SettingsWidgetFormatMp4::NotifySafely(const std::string& tag)
-{
-    // Called from Qt slots: a throwing subscriber must not unwind into the event loop.
-    try {
-        NotifySettingChanged(tag);
-    } catch (...) {
-        LOG(ERROR) << "Notifying the change of '" << tag
-                   << "' failed: " << boost::current_exception_diagnostic_information();
-    }
 }
 
 } // namespace Gui

@@ -36,7 +36,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void NotifySafely(const std::string& tag);
 
     std::unique_ptr<Ui::SettingsWidgetFormatMp4> m_ui;
     int32_t m_streamCount = 2;

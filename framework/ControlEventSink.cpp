@@ -1,9 +1,7 @@
 #include "framework/ControlEventSink.h"
 
 #include "framework/SettingsWidgetImpl.h"
-
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
+#include "framework/SlotGuard.h"
 
 namespace Orvex {
 namespace Gui {
@@ -40,13 +38,7 @@ void ControlEventSink::onCheckBoxValueChanged(int)
 
 void ControlEventSink::Notify()
 {
-    // Called from Qt's event loop: a throwing subscriber must not unwind through it.
-    try {
-        m_widget->NotifySettingChanged(m_tag);
-    } catch (...) {
-        LOG(ERROR) << "Notifying the change of '" << m_tag
-                   << "' failed: " << boost::current_exception_diagnostic_information();
-    }
+    GuardSlot("Notifying the change of '" + m_tag + "'", [this] { m_widget->NotifySettingChanged(m_tag); });
 }
 
 } // namespace Gui

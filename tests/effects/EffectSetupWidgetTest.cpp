@@ -184,7 +184,7 @@ TEST_F(PanelSinksTest, AThrowingSinkIsLoggedAndTheOthersStillHearTheButton)
     EXPECT_EQ(journal, (Journal{"Apply@low", "Apply@high"}));
     const std::vector<LogCapture::Line> lines = log.Lines();
     const auto reported = std::count_if(lines.begin(), lines.end(), [](const LogCapture::Line& line) {
-        return line.verbosity == 50 && line.text.rfind("EffectSetupWidget: a sink failed in OnApply: ", 0) == 0 &&
+        return line.verbosity == 50 && line.text.rfind("EffectSetupWidget: a sink in OnApply failed: ", 0) == 0 &&
                line.text.find("sink broke") != std::string::npos;
     });
     EXPECT_EQ(reported, 1) << log.Dump();

@@ -1,4 +1,4 @@
-#include "framework/UiHelperFilter.h"
+#include "factories/UiHelperFilter.h"
 
 #include "Exception.h"
 #include "FormatConstants.h"

@@ -1,4 +1,4 @@
-#include "framework/UiHelperFormat.h"
+#include "factories/UiHelperFormat.h"
 
 #include "Exception.h"
 #include "FormatConstants.h"
