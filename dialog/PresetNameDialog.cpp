@@ -1,0 +1,118 @@
+#include "dialog/PresetNameDialog.h"
+
+#include "ui_PresetNameDialog.h"
+
+#include "AlertBox.h"
+#include "framework/SlotGuard.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+
+using Orvex::Conf::IPreset;
+
+namespace {
+
+constexpr Qt::WindowFlags kAlertFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+// Spaces and tabs alone do not make a name.
+bool IsName(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u' ' && c != u'\t'; });
+}
+
+} // namespace
+
+PresetNameDialog::PresetNameDialog(std::vector<Orvex::Conf::ConstPresetPtr>& presets, Orvex::Conf::PresetPtr& preset,
+                                   QWidget* parent)
+    : QDialog(parent), m_ui(new Ui::PresetNameDialog), m_presets(presets), m_preset(preset)
+{
+    m_ui->setupUi(this);
+    Orvex::Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
+    Orvex::Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
+    connect(m_ui->presetNameEdit, &QLineEdit::textChanged, this, &PresetNameDialog::OnPresetNameTextChanged);
+    // The slot does not run for an unchanged (empty) text: set OK's state first.
+    OnPresetNameTextChanged(QString());
+    if (m_preset)
+        m_ui->presetNameEdit->setText(FromUtf8(m_preset->GetName()));
+    adjustSize();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+PresetNameDialog::~PresetNameDialog()
+{
+    delete m_ui;
+}
+
+void PresetNameDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+}
+
+void PresetNameDialog::OnCancelButtonClicked()
+{
+    reject();
+}
+
+void PresetNameDialog::OnPresetNameTextChanged(const QString& text)
+{
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(IsName(text));
+}
+
+void PresetNameDialog::OnOkButtonClicked()
+{
+    Orvex::Gui::GuardSlot("PresetNameDialog::OnOkButtonClicked", [this] { Accept(); });
+}
+
+void PresetNameDialog::Accept()
+{
+    // The disabled OK button keeps blank names out; a call that does not come
+    // through the button must not get past the rule either.
+    const QString text = m_ui->presetNameEdit->text();
+    if (!m_preset || !IsName(text))
+        return;
+    const std::string name = text.toUtf8().toStdString();
+
+    const auto taken = std::find_if(m_presets.begin(), m_presets.end(), [&](const Orvex::Conf::ConstPresetPtr& p) {
+        return p && p->GetName() == name;
+    });
+    if (taken != m_presets.end()) {
+        const Orvex::Conf::ConstPresetPtr existing = *taken;
+        const QString existingName = FromUtf8(existing->GetName());
+        if (!existing->HasTag(IPreset::KEY_USER_PRESET)) {
+            Orvex::Util::AlertBox::Exec(Orvex::Util::AlertBox::LevelWarning, QString(),
+                                        tr("Preset '%1' can't be modified. Try another preset name.").arg(existingName),
+                                        QMessageBox::Ok, QMessageBox::NoButton, this, kAlertFlags);
+            return;
+        }
+        const QMessageBox::StandardButton answer = Orvex::Util::AlertBox::Exec(
+            Orvex::Util::AlertBox::LevelQuestion, QString(),
+            tr("'%1' preset already exists!\nRewrite this preset?").arg(existingName),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this, kAlertFlags);
+        if (answer != QMessageBox::Yes)
+            return;
+        m_preset->AddTag(IPreset::KEY_USER_PRESET);
+        m_preset->SetName(existing->GetName());
+        // The copy takes the overwritten preset's id too: storing it then
+        // replaces that preset's stored file instead of leaving it behind to
+        // come back at the next start.
+        m_preset->SetId(existing->GetId());
+        m_presets.erase(taken);
+        m_presets.push_back(m_preset);
+        accept();
+        return;
+    }
+
+    m_preset->SetName(name);
+    m_preset->AddTag(IPreset::KEY_USER_PRESET);
+    m_presets.push_back(m_preset);
+    accept();
+}
