@@ -1,0 +1,456 @@
+#include "PresetDialog.h"
+
+#include "AlertBox.h"
+#include "CodecSelectionDialog.h"
+#include "Exception.h"
+#include "FormatConstants.h"
+#include "PropertySerializer.h"
+#include "UiHelpers.h"
+#include "WidgetHelpers.h"
+#include "dialog/PresetDialogStream.h"
+#include "dialog/PresetDialogSupport_p.h"
+#include "framework/SlotGuard.h"
+#include "ui_PresetDialog.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+namespace Orvex {
+namespace Gui {
+
+using Conf::IFormatCodec;
+using Conf::IFormatFile;
+using Conf::IPreset;
+using Core::Property;
+
+using DialogDetail::ConnectAdvancedHook;
+using DialogDetail::SerializedText;
+using DialogDetail::UpdatesOff;
+
+namespace {
+
+const char* const DOMAIN = "core";
+
+std::string CodecChoicePath(const std::string& codecKey)
+{
+    return codecKey + Property::SEPARATOR + IFormatCodec::TAG_CODEC_ID;
+}
+
+// The format's constraint path of a stream's codec choice, e.g. "streams:video/videoCodec/codecId".
+std::string StreamCodecConstraintPath(const std::string& streamType, const std::string& codecKey)
+{
+    return IPreset::KEY_STREAMS + IPreset::INDEX + streamType + Property::SEPARATOR + CodecChoicePath(codecKey);
+}
+
+std::string ContainerOf(const Property& presetData)
+{
+    if (!presetData.ChildExists(IFormatFile::TAG_CONTAINER))
+        return std::string();
+    return presetData[IFormatFile::TAG_CONTAINER].GetString();
+}
+
+const std::set<std::string>& ExcludedAudioCodecs(const std::string& container)
+{
+    static const std::map<std::string, std::set<std::string>> table = {
+        {IFormatFile::FORMAT_AVI, {Conf::IFormatCodecAudio::CODEC_ID_AAC, Conf::IFormatCodecAudio::CODEC_ID_WMAV2}},
+    };
+    static const std::set<std::string> none;
+    const auto found = table.find(container);
+    return found == table.end() ? none : found->second;
+}
+
+} // namespace
+
+PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& settingsManager,
+                           boost::intrusive_ptr<ClientAPI::PresetStorage> presetStorage,
+                           const std::vector<Conf::ConstPresetPtr>& presets, Conf::ConstPresetPtr startPreset,
+                           bool debug, QWidget* parent)
+    : QDialog(parent),
+      m_ui(new Ui::PresetDialog),
+      m_debug(debug),
+      m_audioStream(std::make_unique<Stream>()),
+      m_videoStream(std::make_unique<Stream>()),
+      m_presets(presets),
+      m_startPreset(std::move(startPreset)),
+      m_settingsManager(settingsManager),
+      m_presetStorage(std::move(presetStorage))
+{
+    setProperty("platform", "win");
+    m_ui->setupUi(this);
+
+    Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
+    Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
+    GUI::FixComboBox(m_ui->presetBox);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_ui->exportButton->hide();
+    m_ui->importButton->hide();
+    if (m_settingsManager)
+        m_ui->advancedButton->setChecked(m_settingsManager->ReadBool(Settings::showAdvancedSettings, false));
+    if (!m_debug)
+        m_ui->debugPanel->hide();
+
+    for (int i = 0; i < m_ui->mediaDataWidget->count(); ++i) {
+        TabInfo info;
+        info.text = m_ui->mediaDataWidget->tabText(i);
+        info.page = m_ui->mediaDataWidget->widget(i);
+        m_tabs.append(info);
+    }
+
+    const auto setUpStream = [this](Stream& stream, const std::string& type, QLayout* codecLayout) {
+        stream.SetType(type);
+        stream.SetCodecLayout(codecLayout);
+        stream.SetAdvancedButton(m_ui->advancedButton);
+        stream.SetDialogSink(this);
+        stream.SetSettingsManager(m_settingsManager);
+        stream.SetForm(m_ui);
+    };
+    setUpStream(*m_audioStream, IPreset::STREAM_TYPE_AUDIO, m_ui->audioCodecLayout);
+    m_audioCodecDialog = new CodecSelectionDialog(IPreset::KEY_FILTER_AUDIO_CODEC, DOMAIN, this);
+    m_audioCodecDialog->AddNotificationSink(m_audioStream.get());
+    m_ui->audioCodecSelectLayout->insertWidget(0, m_audioCodecDialog);
+    m_audioStream->SetCodecControl(m_audioCodecDialog->GetControl(IFormatCodec::TAG_CODEC_ID));
+
+    setUpStream(*m_videoStream, IPreset::STREAM_TYPE_VIDEO, m_ui->videoCodecLayout);
+    m_videoCodecDialog = new CodecSelectionDialog(IPreset::KEY_FILTER_VIDEO_CODEC, DOMAIN, this);
+    m_videoCodecDialog->AddNotificationSink(m_videoStream.get());
+    m_ui->videoCodecSelectLayout->insertWidget(0, m_videoCodecDialog);
+    m_videoStream->SetCodecControl(m_videoCodecDialog->GetControl(IFormatCodec::TAG_CODEC_ID));
+
+    if (m_tabs.size() >= 2) {
+        m_tabs[0].codecDialog = m_videoCodecDialog;
+        m_tabs[1].codecDialog = m_audioCodecDialog;
+    }
+
+    FillPresetsComboBox(m_startPreset ? m_startPreset->GetId() : std::string());
+
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setProperty("SubStyle", "Ok");
+    m_ui->buttonBox->button(QDialogButtonBox::Cancel)->setProperty("SubStyle", "Cancel");
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+
+    // QStyleFactory hands over a new style; parenting it deletes it with the dialog.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        fusion->setParent(this);
+        setStyle(fusion);
+    }
+    GUI::RoundWidgetCorners(this);
+}
+
+PresetDialog::~PresetDialog()
+{
+    // Widgets go while the sinks they report to are still whole: the format
+    // widget and both streams' widgets first, then the streams the choosers report to.
+    if (m_formatWidget) {
+        m_formatWidget->ResetFormatNotificationSink();
+        m_formatWidget->RemoveNotificationSink(this);
+        m_formatWidget.reset();
+    }
+    if (m_audioCodecDialog)
+        m_audioCodecDialog->RemoveNotificationSink(m_audioStream.get());
+    if (m_videoCodecDialog)
+        m_videoCodecDialog->RemoveNotificationSink(m_videoStream.get());
+    m_audioStream.reset();
+    m_videoStream.reset();
+    delete m_ui;
+}
+
+std::string PresetDialog::ListName(const Conf::ConstPresetPtr& preset) const
+{
+    return m_presetStorage ? m_presetStorage->LocalizedName(preset) : preset->GetName();
+}
+
+void PresetDialog::FillPresetsComboBox(const std::string& id)
+{
+    m_ui->presetBox->clear();
+    int selected = 0;
+    for (size_t i = 0; i < m_presets.size(); ++i) {
+        const Conf::ConstPresetPtr& preset = m_presets[i];
+        if (!preset)
+            continue;
+        m_ui->presetBox->addItem(QIcon(), QString::fromStdString(ListName(preset)), static_cast<int>(i));
+        if (!id.empty() && id == preset->GetId())
+            selected = m_ui->presetBox->count() - 1; // a later match wins
+    }
+    if (m_ui->presetBox->count() > 0)
+        m_ui->presetBox->setCurrentIndex(selected);
+}
+
+void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
+{
+    GuardSlot("onPresetBoxCurrentIndexChanged", [&] {
+        if (m_ui->presetBox->count() == 0 || index < 0)
+            return;
+        bool ok = false;
+        const int presetIndex = m_ui->presetBox->itemData(index).toInt(&ok);
+        if (!ok || presetIndex < 0 || static_cast<size_t>(presetIndex) >= m_presets.size())
+            return;
+        const Conf::ConstPresetPtr preset = m_presets[static_cast<size_t>(presetIndex)];
+        m_isUserPreset = preset->HasTag(IPreset::KEY_USER_PRESET);
+
+        LOG(INFO) << "Loading preset [" << preset->GetId() << "].";
+        {
+            UpdatesOff noUpdates(this);
+            Reset(preset);
+            adjustSize();
+        }
+        LOG(INFO) << "Preset [" << preset->GetId() << "] is loaded.";
+        google::FlushLogFiles(google::GLOG_INFO);
+
+        m_ui->deleteButton->setEnabled(m_isUserPreset);
+        m_modified = false;
+    });
+}
+
+void PresetDialog::Reset(Conf::ConstPresetPtr preset)
+{
+    try {
+        m_constraints.clear();
+        m_audioStream->Clear();
+        m_videoStream->Clear();
+
+        const Property& data = preset->GetPresetData();
+        if (m_debug)
+            m_ui->initialData->setPlainText(SerializedText(preset->CopyPresetData()));
+
+        m_preset = Conf::Preset::Create(preset->CopyPresetData());
+        // Without a storage there is no localized name: the copy keeps the preset's own.
+        m_preset->SetName(m_presetStorage ? m_presetStorage->UserPresetName(preset) : preset->GetName());
+
+        ResetFormatWidget(data);
+        ResetStreamWidgets(data);
+        UpdateCurrentPreset();
+
+        setWindowTitle(tr("%1 Settings").arg(QString::fromStdString(preset->GetShortName()).toUpper()));
+    } catch (const Orvex::Exception& e) {
+        LOG(ERROR) << boost::diagnostic_information(e);
+    }
+}
+
+void PresetDialog::ResetFormatWidget(const Property& presetData)
+{
+    if (m_formatWidget) {
+        if (auto* widget = static_cast<QWidget*>(m_formatWidget->GetWidgetPtr()))
+            m_ui->formatLayout->removeWidget(widget);
+        m_formatWidget->ResetFormatNotificationSink();
+        m_formatWidget->RemoveNotificationSink(this);
+        m_formatWidget.reset();
+    }
+
+    const std::string container = ContainerOf(presetData);
+    UiHelperFormatPtr uiHelper;
+    try {
+        uiHelper = CreateUiHelperFormat(container, DOMAIN);
+    } catch (const Conf::HelperException&) {
+        // Matroska, WebM, MOV, image sequences: no format panel, the streams still load.
+        VLOG(51) << "No format widget for container '" << container << "'.";
+        return;
+    }
+    if (!uiHelper)
+        return;
+    const Conf::DataHelperPtr dataHelper = Conf::CreateDataHelperAuto(IPreset::KEY_FORMAT, container);
+    if (!dataHelper)
+        return;
+    dataHelper->GetConstraints(m_constraints);
+    if (!uiHelper->HasSettingsWidget())
+        return;
+    m_formatWidget = uiHelper->CreateSettingsWidget();
+    if (!m_formatWidget || !m_formatWidget->GetWidgetPtr())
+        return;
+
+    m_formatWidget->SetConstraints(m_constraints);
+    m_formatWidget->AddNotificationSink(this);
+    m_formatWidget->SetFormatNotificationSink(this);
+    m_formatWidget->SetData(presetData);
+    auto* widget = static_cast<QWidget*>(m_formatWidget->GetWidgetPtr());
+    m_ui->formatLayout->addWidget(widget);
+    ConnectAdvancedHook(widget, m_ui->advancedButton);
+}
+
+void PresetDialog::ResetStreamWidgets(const Property& presetData)
+{
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    const int currentIndex = tabs->currentIndex();
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+
+    const std::string container = ContainerOf(presetData);
+    if (container == IFormatFile::FORMAT_DVD) {
+        tabs->hide();
+        return;
+    }
+    tabs->show();
+
+    const Conf::DataHelperPtr formatHelper = Conf::CreateDataHelperAuto(IPreset::KEY_FORMAT, container);
+    if (!formatHelper)
+        return;
+    formatHelper->GetConstraints(m_constraints);
+    m_audioCodecDialog->SetExcludedCodecs(ExcludedAudioCodecs(container));
+
+    const boost::intrusive_ptr<Conf::IConstraintConsumer> offered = Conf::FakeConstraintConsumer::Create();
+    unsigned streamCount = 0;
+    const auto addStream = [&](Stream& stream, const std::string& codecKey, int tabIndex) {
+        const auto found = m_constraints.find(StreamCodecConstraintPath(stream.Type(), codecKey));
+        if (found == m_constraints.end() || !found->second || tabIndex >= m_tabs.size())
+            return;
+        if (stream.GetCodecControl())
+            found->second->Apply(stream.GetCodecControl());
+        found->second->Apply(offered);
+        TabInfo& info = m_tabs[tabIndex];
+        tabs->addTab(info.page, info.text);
+        info.stream = &stream;
+        stream.SetRuleSource(formatHelper);
+        ++streamCount;
+    };
+    addStream(*m_videoStream, IPreset::KEY_FILTER_VIDEO_CODEC, 0);
+    addStream(*m_audioStream, IPreset::KEY_FILTER_AUDIO_CODEC, 1);
+
+    if (currentIndex != -1 && currentIndex < tabs->count())
+        tabs->setCurrentIndex(currentIndex);
+
+    CustomizeTabs(offered->GetValue());
+
+    if (!presetData.ChildExists(IPreset::KEY_STREAMS))
+        return;
+    const Property& streams = presetData[IPreset::KEY_STREAMS];
+    for (unsigned i = 0; i < streamCount && i < streams.Count(); ++i)
+        InitStreamUI(streams[i]);
+}
+
+void PresetDialog::CustomizeTabs(const Property& offeredValues)
+{
+    for (const TabInfo& info : m_tabs) {
+        if (info.codecDialog)
+            info.codecDialog->show();
+    }
+    m_ui->line_2->show();
+    m_ui->line_4->show();
+
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    if (tabs->count() != 1)
+        return;
+    TabInfo* shown = nullptr;
+    for (TabInfo& info : m_tabs) {
+        if (info.page == tabs->widget(0))
+            shown = &info;
+    }
+    std::vector<std::string> codecs;
+    for (const Property& child : offeredValues) {
+        if (child.Type() != PropertyTypes::String || child.GetString() == IFormatCodec::CODEC_ID_AUTO)
+            continue;
+        codecs.push_back(child.GetString());
+    }
+    if (!shown || codecs.size() != 1)
+        return;
+    const Core::DomainLocalizationManager core = Core::GetLocalizationManagerForDomain(DOMAIN);
+    tabs->setTabText(0, QString::fromStdString(core.Translate(codecs.front())));
+    if (shown->codecDialog)
+        shown->codecDialog->hide();
+    m_ui->line_2->hide();
+    m_ui->line_4->hide();
+}
+
+void PresetDialog::InitStreamUI(const Property& streamData)
+{
+    const std::string type =
+        streamData.ChildExists(IPreset::KEY_TYPE_ID) && streamData[IPreset::KEY_TYPE_ID].Type() == PropertyTypes::String
+            ? streamData[IPreset::KEY_TYPE_ID].GetString()
+            : std::string();
+    Stream* stream = nullptr;
+    if (type == IPreset::STREAM_TYPE_AUDIO)
+        stream = m_audioStream.get();
+    else if (type == IPreset::STREAM_TYPE_VIDEO)
+        stream = m_videoStream.get();
+
+    if (!stream) {
+        LOG(INFO) << "Unknown stream type.";
+    } else if (!stream->HasCurrentRuleSource()) {
+        // The format does not offer this stream: its tab is not shown and it has no rules of this load.
+        VLOG(51) << "Stream '" << type << "' is not allowed by the container; skipped.";
+    } else {
+        stream->InitStream(streamData);
+    }
+    UpdateAdvancedButton();
+}
+
+void PresetDialog::UpdateAdvancedButton()
+{
+    GuardSlot("UpdateAdvancedButton", [this] {
+        const std::string& property = ISettingsWidget::HAS_ADVANCED_SETTINGS;
+        bool visible = false;
+        if (m_formatWidget) {
+            if (auto* widget = static_cast<QWidget*>(m_formatWidget->GetWidgetPtr()))
+                visible = widget->property(property.c_str()).toBool();
+        }
+        if (!visible) {
+            if (QWidget* page = m_ui->mediaDataWidget->currentWidget()) {
+                for (const TabInfo& info : m_tabs) {
+                    if (info.page == page && info.stream)
+                        visible = info.stream->HasAdvancedSettings();
+                }
+            }
+        }
+        m_ui->advancedButton->setVisible(visible);
+    });
+}
+
+void PresetDialog::OnSettingChanged(const std::string& fullPath)
+{
+    if (fullPath == CodecChoicePath(IPreset::KEY_FILTER_VIDEO_CODEC) ||
+        fullPath == CodecChoicePath(IPreset::KEY_FILTER_AUDIO_CODEC))
+        UpdateAdvancedButton();
+    UpdateCurrentPreset();
+}
+
+void PresetDialog::OnStreamCountChanged(unsigned int)
+{
+}
+
+void PresetDialog::UpdateCurrentPreset()
+{
+    if (!m_preset)
+        return;
+    if (m_formatWidget) {
+        Property data = m_preset->GetPresetData();
+        const Property formatData = m_formatWidget->GetData();
+        if (formatData.Type() == PropertyTypes::Array) {
+            for (const Property& child : formatData)
+                data.SetChild(child.Name(), child);
+        }
+        m_preset->SetPresetData(data);
+    }
+
+    for (unsigned i = 0; i < m_preset->StreamCount(); ++i) {
+        Property stream = m_preset->GetStreamData(i);
+        const std::string type =
+            stream.ChildExists(IPreset::KEY_TYPE_ID) && stream[IPreset::KEY_TYPE_ID].Type() == PropertyTypes::String
+                ? stream[IPreset::KEY_TYPE_ID].GetString()
+                : std::string();
+        Property collected;
+        if (type == IPreset::STREAM_TYPE_AUDIO)
+            collected = m_audioStream->CollectData();
+        else if (type == IPreset::STREAM_TYPE_VIDEO)
+            collected = m_videoStream->CollectData();
+        else
+            continue;
+        for (const Property& child : collected) {
+            if (child.Type() != PropertyTypes::Array || child.IsEmpty())
+                continue;
+            Property replacement;
+            for (const Property& grandChild : child)
+                replacement.SetChild(grandChild.Name(), grandChild);
+            stream.SetChild(child.Name(), replacement);
+        }
+        m_preset->SetStreamData(i, stream);
+    }
+
+    m_modified = true;
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    if (m_debug)
+        m_ui->json->setPlainText(SerializedText(m_preset->CopyPresetData()));
+}
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,53 @@
+#pragma once
+// Small helpers shared by the preset dialog and its streams.
+#include "Property.h"
+#include "PropertySerializer.h"
+#include "SettingsWidget.h"
+
+#include <QAbstractButton>
+#include <QMetaObject>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <string>
+
+namespace Orvex {
+namespace Gui {
+namespace DialogDetail {
+
+// Turns a widget's updates off for a scope, and on again however the scope ends.
+class UpdatesOff
+{
+public:
+    explicit UpdatesOff(QWidget* widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
+    ~UpdatesOff() { m_widget->setUpdatesEnabled(true); }
+    UpdatesOff(const UpdatesOff&) = delete;
+    UpdatesOff& operator=(const UpdatesOff&) = delete;
+
+private:
+    QWidget* m_widget;
+};
+
+// The serializer writes UTF-8: shown as such, non-ASCII names stay readable.
+inline QString SerializedText(const Core::Property& tree)
+{
+    std::string text;
+    Core::PropertySerializer::Serialize(tree, Core::DataOutputString::Create(&text), true);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// A placed widget with an advanced section shows it as the button says and follows the button.
+inline void ConnectAdvancedHook(QWidget* widget, QAbstractButton* button)
+{
+    if (!widget || !button)
+        return;
+    const QVariant declared = widget->property(ISettingsWidget::HAS_ADVANCED_SETTINGS.c_str());
+    if (!declared.isValid() || !declared.toBool())
+        return;
+    QMetaObject::invokeMethod(widget, "showAdvancedSettings", Q_ARG(bool, button->isChecked()));
+    QObject::connect(button, SIGNAL(clicked(bool)), widget, SLOT(showAdvancedSettings(bool)), Qt::UniqueConnection);
+}
+
+} // namespace DialogDetail
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,155 @@
+#pragma once
+/// \brief The preset dialog: the host's presets in a list, the chosen one in a
+/// format panel and a video and an audio tab, edited under the presets' rules.
+///
+/// \code
+/// Orvex::Gui::PresetDialog dialog(settings, storage, presets, lastUsed, false, mainWindow);
+/// if (dialog.exec() == QDialog::Accepted)
+///     use(dialog.GetConvertationPreset());
+/// userPresets = dialog.GetUserPresets(); // saves and deletes made in the dialog
+/// \endcode
+///
+/// A null preset storage is accepted: the list then shows every preset under
+/// its own name (GetName) and an edited copy keeps the listed preset's name;
+/// nothing can be stored or deleted, so OK with edits, Save as and Delete log
+/// the missing storage and store nothing.
+#include "DataHelper.h"
+#include "Preset.h"
+#include "PresetStorage.h"
+#include "Property.h"
+#include "PropertyConstraint.h"
+#include "SettingsManager.h"
+#include "SettingsWidget.h"
+#include "SettingsWidgetFormat.h"
+#include "presetui_export.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QEvent;
+class QKeyEvent;
+class QShowEvent;
+
+namespace Ui {
+class PresetDialog;
+}
+
+namespace Orvex {
+namespace Gui {
+
+class CodecSelectionDialog;
+
+/// \brief The host's setting keys. The dialog itself reads and writes only
+/// showAdvancedSettings; the last-used keys and the history length are the
+/// host's to keep.
+class PRESETUI_EXPORT Settings
+{
+public:
+    Settings& operator=(const Settings&);
+    Settings& operator=(Settings&&);
+
+    static const std::string lastUsedPresetId;
+    static const std::string lastUsedPresetType;
+    static const std::string lastUsedPresetsHistory;
+    static const std::string lastUsedPresetsHistoryLength;
+    static const std::string showAdvancedSettings;
+    static const int lastUsedPresetsHistoryLengthDefault = 10;
+};
+
+/// \brief The modal preset dialog (see the file comment for its use).
+class PRESETUI_EXPORT PresetDialog : public QDialog,
+                                     public virtual ISettingsWidgetFormatNotificationSink,
+                                     public virtual ISettingsWidgetNotificationSink
+{
+    Q_OBJECT
+public:
+    /// One stream of the loaded preset (its codec and filter widgets and its
+    /// rules); defined in the library's private headers.
+    class Stream;
+
+    /// The start preset may be null; it is the result of Cancel. The preset
+    /// storage may be null (see the file comment).
+    PresetDialog(const std::shared_ptr<App::ISettingsManager>& settingsManager,
+                 boost::intrusive_ptr<ClientAPI::PresetStorage> presetStorage,
+                 const std::vector<Conf::ConstPresetPtr>& presets, Conf::ConstPresetPtr startPreset, bool debug,
+                 QWidget* parent = nullptr);
+    ~PresetDialog() override;
+
+    /// The accepted, saved or start preset; null until OK, Cancel, Save as or Delete.
+    Conf::ConstPresetPtr GetConvertationPreset() const;
+    /// The listed presets tagged IPreset::KEY_USER_PRESET, in list order, with
+    /// every save and delete made in the dialog.
+    std::vector<Conf::ConstPresetPtr> GetUserPresets() const;
+    /// The tags that every later OK and Save as put on the stored preset.
+    void SetTagList(const std::list<std::string>& tags);
+
+    // Sink operations: the format widget and both streams report here.
+    void OnStreamCountChanged(unsigned int count) override;
+    void OnSettingChanged(const std::string& fullPath) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void onPresetBoxCurrentIndexChanged(int index);
+    void onSaveAsButtonClicked();
+    void onDeleteButtonClicked();
+    void onOkButtonClicked();
+    void onCancelButtonClicked();
+    void UpdateAdvancedButton();
+    void onAdvancedButtonToggled(bool state);
+    void onPresetCustomMenuRequested(QPoint point);
+
+private:
+    /// One tab page of the form: index 0 video, 1 audio.
+    struct TabInfo
+    {
+        QString text;                                 // as the form set it
+        QWidget* page = nullptr;                      // owned by the tab widget's form
+        Stream* stream = nullptr;                     // set once a load shows it, never reset
+        CodecSelectionDialog* codecDialog = nullptr;  // owned by the dialog (Qt child)
+    };
+
+    void FillPresetsComboBox(const std::string& id);
+    void Reset(Conf::ConstPresetPtr preset);
+    void ResetFormatWidget(const Core::Property& presetData);
+    void ResetStreamWidgets(const Core::Property& presetData);
+    void CustomizeTabs(const Core::Property& offeredValues);
+    void InitStreamUI(const Core::Property& streamData);
+    void UpdateCurrentPreset();
+    void ApplyTags();
+    void CopyPresetNameToClipboard();
+    void RePolishWidgets() const;
+    /// The list text of a preset: the storage's localized name, or its own name without a storage.
+    std::string ListName(const Conf::ConstPresetPtr& preset) const;
+
+    Ui::PresetDialog* m_ui = nullptr; // owned
+    bool m_debug = false;
+    Conf::PresetPtr m_preset;          // working copy; all edits go here
+    Conf::ConstPresetPtr m_resultPreset;
+    SettingsWidgetFormatPtr m_formatWidget;
+    std::unique_ptr<Stream> m_audioStream;
+    std::unique_ptr<Stream> m_videoStream;
+    CodecSelectionDialog* m_audioCodecDialog = nullptr; // Qt child of the dialog
+    CodecSelectionDialog* m_videoCodecDialog = nullptr; // Qt child of the dialog
+    std::vector<Conf::ConstPresetPtr> m_presets;
+    Conf::ConstraintMap m_constraints;
+    bool m_isUserPreset = false;
+    bool m_modified = false;
+    Conf::ConstPresetPtr m_startPreset;
+    std::shared_ptr<App::ISettingsManager> m_settingsManager;
+    QVector<TabInfo> m_tabs;
+    boost::intrusive_ptr<ClientAPI::PresetStorage> m_presetStorage;
+    std::list<std::string> m_tagList;
+};
+
+} // namespace Gui
+} // namespace Orvex
