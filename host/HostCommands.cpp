@@ -1,33 +1,179 @@
 #include "HostCommands.h"
 
-#include "PresetViewer.h"
+#include "HostEnvironment.h"
+#include "HostSession.h"
 
 #include "Exception.h"
+#include "PresetDialog.h"
 #include "PropertySerializer.h"
+#include "catalog/Catalog.h"
 
-#include <boost/exception/diagnostic_information.hpp>
 #include <QApplication>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
 namespace PresetHost {
 
+namespace {
+
+bool IsOption(const std::string& argument)
+{
+    return argument.rfind("--", 0) == 0;
+}
+
+// An image suffix that QImage::save() can write, so a picture is not lost to
+// a typo after the whole dialog was built.
+bool HasImageSuffix(const std::string& file)
+{
+    const QByteArray suffix = QFileInfo(QString::fromUtf8(file.c_str())).suffix().toLower().toLatin1();
+    return !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix);
+}
+
+int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
+{
+    // Declared in this order: the session goes before Qt, Qt before its runtime folder.
+    RuntimeFolder runtime;
+    std::unique_ptr<QApplication> app;
+    if (!QApplication::instance()) {
+        const DisplayEnvironment environment = DisplayEnvironment::FromProcess();
+        const DisplayChoice choice = ChooseDisplay(environment, !options.screenshot.empty());
+        if (!choice.ok) {
+            err << "preset-host: " << choice.error << "\n";
+            return Failure;
+        }
+        if (!choice.setPlatform.empty())
+            setenv("QT_QPA_PLATFORM", choice.setPlatform.c_str(), 1);
+        // Without it Qt warns on every headless start and falls back to a
+        // shared folder under /tmp.
+        if (choice.headless && environment.runtimeDir.empty() && !runtime.Create(err))
+            return Failure;
+        static int argc = 1;
+        static char name[] = "preset-host";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
+    }
+    const std::unique_ptr<HostSession> session = HostSession::Open(options, err);
+    if (!session)
+        return Failure;
+    if (!options.screenshot.empty())
+        return session->Screenshot(options.screenshot, options.tab, err);
+    return session->Finish(session->Dialog().exec(), out, err);
+}
+
+} // namespace
+
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error)
+{
+    options = Options();
+    const size_t count = arguments.size();
+    // The value after option i; false with the reason when it is missing or given twice.
+    auto value = [&](size_t& i, const char* needs, std::string& slot) {
+        const std::string& option = arguments[i];
+        if (i + 1 >= count || IsOption(arguments[i + 1])) {
+            error = option + " needs " + needs;
+            return false;
+        }
+        if (!slot.empty()) {
+            error = option + " is given twice";
+            return false;
+        }
+        slot = arguments[++i];
+        return true;
+    };
+
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.mode = Options::Mode::Help;
+            return true;
+        }
+        if (argument == "--list" || argument == "--print") {
+            if (count != (argument == "--list" ? 1u : 2u) || i != 0 || (count == 2 && IsOption(arguments[1]))) {
+                error = argument == "--list" ? "--list takes no argument and no other option"
+                                             : "--print needs exactly one FILE and no other option";
+                return false;
+            }
+            options.mode = argument == "--list" ? Options::Mode::List : Options::Mode::Print;
+            if (options.mode == Options::Mode::Print)
+                options.printFile = arguments[1];
+            return true;
+        }
+        bool ok = true;
+        if (argument == "--presets")
+            ok = value(i, "a folder for the user presets", options.presetsDir);
+        else if (argument == "--settings")
+            ok = value(i, "an INI file for the settings", options.settingsFile);
+        else if (argument == "--preset")
+            ok = value(i, "a preset id (see --list)", options.presetId);
+        else if (argument == "--screenshot")
+            ok = value(i, "an image file to write (a .png file)", options.screenshot);
+        else if (argument == "--tab")
+            ok = value(i, "'video' or 'audio'", options.tab);
+        else if (argument == "--debug")
+            options.debug = true;
+        else if (argument == "--show") {
+            error = "--show is gone: preset-host without options opens the preset dialog "
+                    "(--preset ID picks the preset, --screenshot PNG renders it)";
+            return false;
+        } else if (IsOption(argument)) {
+            error = "unknown option '" + argument + "'";
+            return false;
+        } else {
+            error = "unexpected argument '" + argument + "'";
+            return false;
+        }
+        if (!ok)
+            return false;
+    }
+    if (!options.tab.empty() && options.tab != "video" && options.tab != "audio") {
+        error = "--tab '" + options.tab + "': needs 'video' or 'audio'";
+        return false;
+    }
+    if (!options.tab.empty() && options.screenshot.empty()) {
+        error = "--tab needs --screenshot: it picks the tab of the picture";
+        return false;
+    }
+    if (!options.screenshot.empty() && !HasImageSuffix(options.screenshot)) {
+        error = "--screenshot '" + options.screenshot + "' has no known image suffix (use .png)";
+        return false;
+    }
+    return true;
+}
+
 std::string HelpText()
 {
-    return "Usage: preset-host [--print FILE | --list | --show [ID] [--screenshot PNG] [--settings INI] | --help]\n"
+    return "Usage: preset-host [--preset ID] [--presets DIR] [--settings FILE] [--debug]\n"
+           "                   [--screenshot PNG [--tab video|audio]]\n"
+           "       preset-host --list | --print FILE | --help\n"
            "\n"
-           "  --print FILE      read a property tree file and print it back serialized;\n"
-           "                    exits with 1 and a message when the file is missing or malformed\n"
+           "Without --list, --print or --help, opens the preset dialog on the built-in\n"
+           "presets followed by the user presets of the preset folder. On OK the accepted\n"
+           "preset is printed serialized (as --print prints a file) and the exit code is 0;\n"
+           "on Cancel nothing is printed and the exit code is 1. Presets saved or deleted\n"
+           "in the dialog stay so in the preset folder.\n"
+           "\n"
+           "  --preset ID       start on this preset (default: the first listed)\n"
+           "  --presets DIR     the folder of the user presets\n"
+           "                    (default: the user's data folder, .../preset-host/presets)\n"
+           "  --settings FILE   the INI file of the settings; its folder must exist\n"
+           "                    (default: preset-host.ini in the user's config folder)\n"
+           "  --debug           show the debug panel with the preset's data\n"
+           "  --screenshot PNG  render the dialog after loading to the image file and exit;\n"
+           "                    needs no display\n"
+           "  --tab video|audio with --screenshot: the tab to render (default: video)\n"
            "  --list            list the built-in presets (id and name)\n"
-           "  --show [ID]       show a built-in preset (default: the first) in the library's\n"
-           "                    settings widgets; OK prints the edited preset, Cancel nothing\n"
-           "  --screenshot PNG  with --show: render the window to PNG, print the preset, quit\n"
-           "  --settings INI    with --show: the settings store file (default: in memory)\n"
+           "  --print FILE      read a property tree file and print it back serialized\n"
            "  --help            show this text\n"
            "\n"
-           "Without options this text is shown.\n";
+           "Exit codes: 0 OK or success, 1 Cancel or a failure, 2 bad usage.\n";
 }
 
 int PrintTree(const std::string& file, std::ostream& out, std::ostream& err)
@@ -47,49 +193,40 @@ int PrintTree(const std::string& file, std::ostream& out, std::ostream& err)
     }
 }
 
+int ListPresets(std::ostream& out)
+{
+    for (const auto& preset : Orvex::Platform::ActiveCatalog()->Presets())
+        out << preset->GetId() << '\t' << preset->GetName() << '\n';
+    return Success;
+}
+
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+    Options options;
+    std::string error;
+    if (!ParseOptions(arguments, options, error)) {
+        err << "preset-host: " << error << "\nRun 'preset-host --help' for the options.\n";
+        return Usage;
+    }
+    switch (options.mode) {
+    case Options::Mode::Help:
         out << HelpText();
         return Success;
+    case Options::Mode::List:
+        return ListPresets(out);
+    case Options::Mode::Print:
+        return PrintTree(options.printFile, out, err);
+    case Options::Mode::Dialog:
+        break;
     }
-    if (arguments[0] == "--print") {
-        if (arguments.size() != 2) {
-            err << "preset-host: --print needs exactly one FILE\n" << HelpText();
-            return Usage;
-        }
-        return PrintTree(arguments[1], out, err);
+    try {
+        return RunDialog(options, out, err);
+    } catch (const std::exception& e) {
+        // Nothing may end the process without a word.
+        LOG(ERROR) << boost::diagnostic_information(e);
+        err << "preset-host: " << e.what() << "\n";
+        return Failure;
     }
-    if (arguments[0] == "--list") {
-        if (arguments.size() != 1) {
-            err << "preset-host: --list takes no argument\n" << HelpText();
-            return Usage;
-        }
-        return ListPresets(out) == 0 ? Success : Failure;
-    }
-    if (arguments[0] == "--show") {
-        ViewOptions options;
-        size_t i = 1;
-        if (i < arguments.size() && arguments[i].rfind("--", 0) != 0)
-            options.presetId = arguments[i++];
-        for (; i < arguments.size(); i += 2) {
-            if (i + 1 >= arguments.size() || (arguments[i] != "--screenshot" && arguments[i] != "--settings")) {
-                err << "preset-host: unexpected '" << arguments[i] << "' after --show\n" << HelpText();
-                return Usage;
-            }
-            (arguments[i] == "--screenshot" ? options.screenshot : options.settingsFile) = arguments[i + 1];
-        }
-        std::unique_ptr<QApplication> app;
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "preset-host";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
-        return ViewPreset(options, out, err) == 0 ? Success : Failure;
-    }
-    err << "preset-host: unknown option '" << arguments[0] << "'\n" << HelpText();
-    return Usage;
 }
 
 } // namespace PresetHost

@@ -6,8 +6,25 @@
 
 namespace PresetHost {
 
-/// Exit codes: 0 success, 1 the command failed (bad file), 2 bad usage.
+/// Exit codes: 0 success (the dialog: OK), 1 the command failed or the dialog
+/// was cancelled, 2 bad usage.
 enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
+
+/// What the command line asks for.
+struct Options {
+    enum class Mode { Dialog, Help, List, Print };
+    Mode mode = Mode::Dialog;
+    std::string printFile;    // --print FILE
+    std::string presetsDir;   // --presets DIR; empty: the user's data folder
+    std::string settingsFile; // --settings FILE; empty: the user's config folder
+    std::string presetId;     // --preset ID; empty: the first listed preset
+    bool debug = false;       // --debug
+    std::string screenshot;   // --screenshot PNG; empty: run the dialog
+    std::string tab;          // --tab video|audio, with --screenshot; empty: video
+};
+
+/// The options, or false with a one-line reason (without the program name).
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);
 
 std::string HelpText();
 
@@ -15,7 +32,11 @@ std::string HelpText();
 /// missing, unreadable or malformed file a one-line reason goes to err.
 int PrintTree(const std::string& file, std::ostream& out, std::ostream& err);
 
-/// Runs the command line (without the program name).
+/// Writes the built-in presets, one "id<TAB>name" line each.
+int ListPresets(std::ostream& out);
+
+/// Runs the command line (without the program name). Starts Qt itself for the
+/// dialog when no QApplication exists.
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace PresetHost

@@ -1,17 +1,38 @@
-// Runs the preset-host binary as a user would.
+// preset-host: the binary run as a user would (options, errors, pictures,
+// display handling) and its session run in-process (the dialog's list, what OK
+// and Cancel print, what stays in the preset folder).
+#include "HostCommands.h"
+#include "HostSession.h"
+#include "LogCapture.h"
+#include "WidgetLeakCheck.h"
+
+#include "Preset.h"
+#include "PresetDialog.h"
+#include "PresetStorage.h"
 #include "PropertySerializer.h"
 #include "catalog/Catalog.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
-#include <fstream>
-
 namespace {
+
+using Orvex::Conf::ConstPresetPtr;
+using Orvex::Conf::IPreset;
 
 struct Result {
     int exitCode;
@@ -19,68 +40,171 @@ struct Result {
     std::string err;
 };
 
-Result RunHost(const QStringList& arguments)
+std::string Serialized(const Orvex::Core::Property& tree)
 {
-    QProcess process;
-    process.start(QStringLiteral(PRESETUI_BINARY_DIR "/host/preset-host"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, "", process.errorString().toStdString()};
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    std::string text;
+    Orvex::Core::PropertySerializer::Serialize(tree, Orvex::Core::DataOutputString::Create(&text), true);
+    return text;
 }
+
+QByteArray ReadAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A user preset made from a built-in one, as the dialog's Save as stores it.
+ConstPresetPtr UserPreset(const std::string& id, const std::string& name)
+{
+    const ConstPresetPtr& source = Orvex::Platform::ActiveCatalog()->Presets().front();
+    return Orvex::Conf::Preset::Create(source->GetPresetData(), id, name, source->GetShortName(),
+                                       {IPreset::KEY_USER_PRESET});
+}
+
+// A home of its own for each run: data, config and temporary folders in a
+// temporary directory, and no display unless a test sets one.
+class HostHome
+{
+public:
+    HostHome()
+    {
+        QDir root(m_dir.path());
+        root.mkpath("data");
+        root.mkpath("config");
+        root.mkpath("tmp");
+    }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QProcessEnvironment Headless() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            environment.remove(name);
+        environment.insert("XDG_DATA_HOME", Path("data"));
+        environment.insert("XDG_CONFIG_HOME", Path("config"));
+        environment.insert("TMPDIR", Path("tmp"));
+        return environment;
+    }
+
+    Result Run(const QStringList& arguments) const { return Run(arguments, Headless()); }
+
+    Result Run(const QStringList& arguments, const QProcessEnvironment& environment) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PRESETUI_BINARY_DIR "/host/preset-host"), arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return {-1, "", process.errorString().toStdString()};
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    // The dialog options that keep a run inside this home.
+    QStringList Folders() const { return {"--presets", Path("presets"), "--settings", Path("settings.ini")}; }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace
 
 TEST(PresetHost, PrintsAGoodFileBackSerialized)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("preset.json");
+    HostHome home;
+    const QString file = home.Path("preset.json");
     std::ofstream(file.toStdString()) << R"({"preset":{"bitrate":128000,"fps":{"$ratio":[25,1]},"name":"Größe"}})";
-    const Result result = RunHost({"--print", file});
+    const Result result = home.Run({"--print", file});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "{\n  \"preset\": {\n    \"bitrate\": 128000,\n    \"fps\": {\"$ratio\": [25, 1]},\n"
                           "    \"name\": \"Größe\"\n  }\n}\n");
 }
 
-TEST(PresetHost, FailsClearlyOnBadInput)
+TEST(PresetHost, PrintFailsClearlyOnBadFiles)
 {
-    QTemporaryDir dir;
-    const QString malformed = dir.filePath("malformed.json");
+    HostHome home;
+    const QString malformed = home.Path("malformed.json");
     std::ofstream(malformed.toStdString()) << R"({"preset": {"bitrate": 99999999999999999999}})";
-    const QString missing = dir.filePath("missing.json");
+    const QString missing = home.Path("missing.json");
     struct Row {
         const char* name;
         QStringList arguments;
-        int exitCode;
         std::string message;
     };
     const Row rows[] = {
-        {"malformed file", {"--print", malformed}, 1,
+        {"malformed file", {"--print", malformed},
          "preset-host: cannot read property tree from file '" + malformed.toStdString() +
              "': integer 99999999999999999999 does not fit a 64-bit signed integer at 'preset/bitrate'\n"},
-        {"missing file", {"--print", missing}, 1,
+        {"missing file", {"--print", missing},
          "preset-host: cannot read file '" + missing.toStdString() + "': No such file or directory\n"},
-        {"no file", {"--print"}, 2, "preset-host: --print needs exactly one FILE\n"},
-        {"unknown option", {"--frobnicate"}, 2, "preset-host: unknown option '--frobnicate'\n"},
     };
     for (const Row& row : rows) {
-        const Result result = RunHost(row.arguments);
-        EXPECT_EQ(result.exitCode, row.exitCode) << row.name;
-        EXPECT_EQ(result.err.substr(0, row.message.size()), row.message) << row.name;
+        const Result result = home.Run(row.arguments);
+        EXPECT_EQ(result.exitCode, 1) << row.name;
+        EXPECT_EQ(result.err, row.message) << row.name;
         EXPECT_EQ(result.out, "") << row.name;
     }
 }
 
-TEST(PresetHost, HelpGoesToStandardOutput)
+TEST(PresetHost, BadUsageNamesTheOptionAndWhatItNeeds)
 {
-    const Result result = RunHost({"--help"});
+    HostHome home;
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"unknown option", {"--frobnicate"}, "unknown option '--frobnicate'"},
+        {"stray argument", {"mp4"}, "unexpected argument 'mp4'"},
+        {"the old viewer option", {"--show", "dvd-pal"},
+         "--show is gone: preset-host without options opens the preset dialog "
+         "(--preset ID picks the preset, --screenshot PNG renders it)"},
+        {"screenshot without a file", {"--screenshot"}, "--screenshot needs an image file to write (a .png file)"},
+        {"screenshot followed by an option", {"--screenshot", "--debug"},
+         "--screenshot needs an image file to write (a .png file)"},
+        {"screenshot without an image suffix", {"--screenshot", "shot"},
+         "--screenshot 'shot' has no known image suffix (use .png)"},
+        {"screenshot with an unknown suffix", {"--screenshot", "shot.txt"},
+         "--screenshot 'shot.txt' has no known image suffix (use .png)"},
+        {"tab without a value", {"--screenshot", "a.png", "--tab"}, "--tab needs 'video' or 'audio'"},
+        {"tab with a bad value", {"--screenshot", "a.png", "--tab", "format"},
+         "--tab 'format': needs 'video' or 'audio'"},
+        {"tab without a screenshot", {"--tab", "audio"}, "--tab needs --screenshot: it picks the tab of the picture"},
+        {"presets without a folder", {"--presets"}, "--presets needs a folder for the user presets"},
+        {"settings without a file", {"--debug", "--settings"}, "--settings needs an INI file for the settings"},
+        {"preset without an id", {"--preset"}, "--preset needs a preset id (see --list)"},
+        {"preset given twice", {"--preset", "dvd-pal", "--preset", "dvd-ntsc"}, "--preset is given twice"},
+        {"list with an argument", {"--list", "x"}, "--list takes no argument and no other option"},
+        {"list after a dialog option", {"--debug", "--list"}, "--list takes no argument and no other option"},
+        {"print without a file", {"--print"}, "--print needs exactly one FILE and no other option"},
+        {"print with two files", {"--print", "a", "b"}, "--print needs exactly one FILE and no other option"},
+    };
+    for (const Row& row : rows) {
+        const Result result = home.Run(row.arguments);
+        EXPECT_EQ(result.exitCode, 2) << row.name;
+        EXPECT_EQ(result.err, "preset-host: " + row.message + "\nRun 'preset-host --help' for the options.\n")
+            << row.name;
+        EXPECT_EQ(result.out, "") << row.name;
+    }
+}
+
+TEST(PresetHost, HelpGoesToStandardOutputAndNamesEveryOption)
+{
+    HostHome home;
+    const Result result = home.Run({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out.rfind("Usage: preset-host", 0), 0u) << result.out;
+    EXPECT_EQ(result.out, PresetHost::HelpText());
+    for (const char* option :
+         {"--preset ID", "--presets DIR", "--settings FILE", "--debug", "--screenshot PNG", "--tab video|audio",
+          "--list", "--print FILE"})
+        EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 
 TEST(PresetHost, ListsTheBuiltInPresetsInCatalogOrder)
 {
-    const Result result = RunHost({"--list"});
+    HostHome home;
+    const Result result = home.Run({"--list"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::ostringstream expected;
     for (const auto& preset : Orvex::Platform::ActiveCatalog()->Presets())
@@ -89,54 +213,217 @@ TEST(PresetHost, ListsTheBuiltInPresetsInCatalogOrder)
     EXPECT_EQ(result.out, expected.str());
 }
 
-TEST(PresetHost, ShowRendersThePresetAndPrintsItsEditedTree)
+// No DISPLAY and no QT_QPA_PLATFORM: the host picks the offscreen platform
+// and a private runtime folder itself, and removes the folder at exit.
+TEST(PresetHost, ScreenshotRendersEachTabWithoutADisplay)
 {
-    QTemporaryDir dir;
-    const QString picture = dir.filePath("dvd.png");
-    const Result result = RunHost({"--show", "dvd-pal", "--screenshot", picture});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-
-    const QImage image(picture);
-    EXPECT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 200);
-
-    // What comes back is the preset read out of its widgets: the same container
-    // and codecs, and the widgets' values (PAL frame size) in the streams.
-    Orvex::Core::Property tree;
-    Orvex::Core::PropertySerializer::Deserialize(tree, Orvex::Core::DataInputString::Create(&result.out), true);
-    const Orvex::Core::Property& preset = tree;
-    const std::string& sep = Orvex::Core::Property::SEPARATOR;
-    EXPECT_EQ(preset["container"].GetString(), "dvd");
-    EXPECT_EQ(preset.ChildByPath("streams" + sep + "0" + sep + "videoCodec" + sep + "codecId").GetString(),
-              "mpeg2video");
-    EXPECT_EQ(preset.ChildByPath("streams" + sep + "0" + sep + "resizeFilter" + sep + "resize" + sep + "height")
-                  .GetInt64(),
-              576);
-    EXPECT_EQ(preset.ChildByPath("streams" + sep + "1" + sep + "audioCodec" + sep + "codecId").GetString(), "ac3");
+    HostHome home;
+    QImage pictures[3];
+    const char* tabs[] = {"video", "audio", nullptr};
+    for (int i = 0; i < 3; ++i) {
+        const QString file = home.Path(QString("shot-%1.png").arg(i));
+        QStringList arguments = home.Folders() << "--preset" << "mp4-h264-1080p" << "--screenshot" << file;
+        if (tabs[i])
+            arguments << "--tab" << tabs[i];
+        const Result result = home.Run(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("qt.qpa"), std::string::npos) << result.err;
+        pictures[i].load(file);
+        ASSERT_FALSE(pictures[i].isNull()) << file.toStdString();
+        EXPECT_GE(pictures[i].width(), 600);
+        EXPECT_GT(pictures[i].height(), 300);
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << "the audio tab renders as the video tab";
+    EXPECT_EQ(pictures[2], pictures[0]) << "without --tab the dialog opens on the video tab";
+    EXPECT_EQ(QDir(home.Path("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
+        << "the runtime folder stays behind";
 }
 
-TEST(PresetHost, ShowRefusesUnknownPresetsAndOptions)
+TEST(PresetHost, InteractiveRunWithoutADisplayFailsInOneLine)
 {
+    HostHome home;
     struct Row {
         const char* name;
-        QStringList arguments;
-        int exitCode;
+        const char* platform; // QT_QPA_PLATFORM, or null
         std::string message;
     };
     const Row rows[] = {
-        {"unknown preset", {"--show", "no-such-preset", "--screenshot", "x.png"}, 1,
-         "preset-host: no built-in preset 'no-such-preset' (see --list)\n"},
-        {"unknown option after show", {"--show", "dvd-pal", "--bogus", "x"}, 2,
-         "preset-host: unexpected '--bogus' after --show\n"},
-        {"screenshot without file", {"--show", "dvd-pal", "--screenshot"}, 2,
-         "preset-host: unexpected '--screenshot' after --show\n"},
-        {"list with an argument", {"--list", "x"}, 2, "preset-host: --list takes no argument\n"},
+        {"no display at all", nullptr,
+         "no display to show the dialog on (DISPLAY and WAYLAND_DISPLAY are not set); "
+         "--screenshot PNG renders it without one"},
+        {"offscreen platform", "offscreen",
+         "the platform 'offscreen' (QT_QPA_PLATFORM) shows no window; --screenshot PNG renders the dialog instead"},
+        {"minimal platform with options", "minimal:enable_fonts",
+         "the platform 'minimal' (QT_QPA_PLATFORM) shows no window; --screenshot PNG renders the dialog instead"},
+        {"X11 platform without DISPLAY", "xcb", "QT_QPA_PLATFORM is 'xcb' but DISPLAY is not set"},
     };
     for (const Row& row : rows) {
-        const Result result = RunHost(row.arguments);
-        EXPECT_EQ(result.exitCode, row.exitCode) << row.name;
-        // Qt may write its own warnings before ours.
-        EXPECT_NE(result.err.find(row.message), std::string::npos) << row.name << ": " << result.err;
+        QProcessEnvironment environment = home.Headless();
+        if (row.platform)
+            environment.insert("QT_QPA_PLATFORM", row.platform);
+        const Result result = home.Run(home.Folders(), environment);
+        EXPECT_EQ(result.exitCode, 1) << row.name;
+        EXPECT_EQ(result.err, "preset-host: " + row.message + "\n") << row.name;
         EXPECT_EQ(result.out, "") << row.name;
     }
+}
+
+TEST(PresetHost, FoldersAndStartPresetAreCheckedBeforeTheDialogOpens)
+{
+    HostHome home;
+    const QString missingFolder = home.Path("no-such-folder");
+    const QString file = home.Path("a-file");
+    std::ofstream(file.toStdString()) << "x";
+    const QString picture = home.Path("never.png");
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"settings in a missing folder",
+         {"--presets", home.Path("presets"), "--settings", missingFolder + "/settings.ini"},
+         "--settings '" + missingFolder.toStdString() + "/settings.ini': the folder '" +
+             missingFolder.toStdString() + "' does not exist"},
+        {"settings naming a folder", {"--presets", home.Path("presets"), "--settings", home.Path("data")},
+         "--settings '" + home.Path("data").toStdString() + "' is a folder, not a file"},
+        {"presets naming a file", {"--presets", file, "--settings", home.Path("settings.ini")},
+         "the preset folder '" + file.toStdString() + "' is not a folder"},
+        {"unknown start preset", home.Folders() << "--preset" << "no-such-preset",
+         "no preset 'no-such-preset' among the built-in presets (see --list) and those in '" +
+             home.Path("presets").toStdString() + "'"},
+    };
+    for (const Row& row : rows) {
+        const Result result = home.Run(QStringList(row.arguments) << "--screenshot" << picture);
+        EXPECT_EQ(result.exitCode, 1) << row.name;
+        EXPECT_EQ(result.err, "preset-host: " + row.message + "\n") << row.name;
+        EXPECT_FALSE(QFile::exists(picture)) << row.name;
+    }
+    EXPECT_FALSE(QFile::exists(missingFolder)) << "the settings folder was created";
+}
+
+// Without --presets and --settings the user's data and config folders are used:
+// a preset stored in the data folder can be the start preset.
+TEST(PresetHost, DefaultPresetFolderIsInTheUsersDataFolder)
+{
+    HostHome home;
+    const QString folder = home.Path("data/preset-host/presets");
+    Orvex::ClientAPI::PresetStorage::Create(folder.toStdString())->SetPreset(UserPreset("user-1", "Mine"));
+    const QString picture = home.Path("mine.png");
+    const Result result = home.Run({"--preset", "user-1", "--screenshot", picture});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(home.Run({"--preset", "user-2", "--screenshot", picture}).exitCode, 1) << "any id would do";
+}
+
+TEST(PresetHost, UnparseableSettingsFileIsReportedByName)
+{
+    HostHome home;
+    const QString settings = home.Path("settings.ini");
+    const QByteArray broken = "[General\nshowAdvancedSettings=true\n";
+    QFile f(settings);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(broken);
+    f.close();
+    const Result result = home.Run({"--presets", home.Path("presets"), "--settings", settings, "--screenshot",
+                                    home.Path("shot.png")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("preset-host: cannot parse the settings file '" + settings.toStdString() +
+                              "'; it is left unchanged and this run keeps its settings in memory\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(ReadAll(settings), broken);
+}
+
+// The session in-process: the dialog is driven with real events and the
+// host's answer to its result is checked.
+class HostSessionTest : public WidgetTest
+{
+protected:
+    PresetHost::Options FolderOptions() const
+    {
+        PresetHost::Options options;
+        options.presetsDir = m_dir.filePath("presets").toStdString();
+        options.settingsFile = m_dir.filePath("settings.ini").toStdString();
+        return options;
+    }
+
+    std::unique_ptr<PresetHost::HostSession> Open(const PresetHost::Options& options)
+    {
+        std::ostringstream err;
+        auto session = PresetHost::HostSession::Open(options, err);
+        EXPECT_TRUE(session) << err.str();
+        return session;
+    }
+
+    Orvex::ClientAPI::PresetStoragePtr Storage() const
+    {
+        return Orvex::ClientAPI::PresetStorage::Create(FolderOptions().presetsDir);
+    }
+
+    static QComboBox* PresetBox(Orvex::Gui::PresetDialog& dialog)
+    {
+        return dialog.findChild<QComboBox*>("presetBox");
+    }
+
+    static QPushButton* Button(Orvex::Gui::PresetDialog& dialog, QDialogButtonBox::StandardButton which)
+    {
+        return dialog.findChild<QDialogButtonBox*>("buttonBox")->button(which);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(HostSessionTest, ListsTheBuiltInPresetsThenTheStoredUserPresets)
+{
+    Storage()->SetPreset(UserPreset("user-b", "B mine"));
+    Storage()->SetPreset(UserPreset("user-a", "A mine"));
+    const auto session = Open(FolderOptions());
+    ASSERT_TRUE(session);
+
+    std::vector<std::string> expected;
+    for (const ConstPresetPtr& preset : Orvex::Platform::ActiveCatalog()->Presets())
+        expected.push_back(preset->GetId());
+    expected.push_back("user-a"); // the storage's order: by name
+    expected.push_back("user-b");
+    std::vector<std::string> ids;
+    for (const ConstPresetPtr& preset : session->Presets())
+        ids.push_back(preset->GetId());
+    EXPECT_EQ(ids, expected);
+
+    QComboBox* box = PresetBox(session->Dialog());
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->count(), int(expected.size()));
+    EXPECT_EQ(box->currentIndex(), 0) << "no --preset: the first built-in preset";
+    EXPECT_EQ(box->itemText(box->count() - 1), "B mine");
+}
+
+TEST_F(HostSessionTest, StartPresetIsTheOneNamedByItsId)
+{
+    PresetHost::Options options = FolderOptions();
+    options.presetId = "dvd-pal";
+    const auto session = Open(options);
+    ASSERT_TRUE(session);
+    const auto& presets = session->Presets();
+    const int row = PresetBox(session->Dialog())->currentIndex();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(presets.at(size_t(row))->GetId(), "dvd-pal");
+}
+
+TEST_F(HostSessionTest, ScreenshotHasTheDialogsSizeAndShowsTheTab)
+{
+    PresetHost::Options options = FolderOptions();
+    options.presetId = "mp4-h264-1080p";
+    const auto session = Open(options);
+    ASSERT_TRUE(session);
+    const QString file = m_dir.filePath("audio.png");
+    std::ostringstream err;
+    ASSERT_EQ(session->Screenshot(file.toStdString(), "audio", err), 0) << err.str();
+    const QImage image(file);
+    EXPECT_EQ(image.size(), session->Dialog().size());
+    auto* tabs = session->Dialog().findChild<QTabWidget*>("mediaDataWidget");
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "audioTab");
 }

@@ -1,0 +1,184 @@
+#include "HostSession.h"
+
+#include "PresetDialog.h"
+#include "PropertySerializer.h"
+#include "app/SettingsStores.h"
+#include "catalog/Catalog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <glog/logging.h>
+
+#include <ostream>
+
+namespace PresetHost {
+
+namespace {
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+std::string ToStd(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// The settings store at the path. A file that QSettings cannot parse is
+// reported and left alone: the run keeps its settings in memory, so the user's
+// file is never rewritten with what little could be read.
+std::shared_ptr<Orvex::App::ISettingsManager> OpenSettings(const std::string& path, bool named,
+                                                           std::ostream& err)
+{
+    const QFileInfo info(ToQString(path));
+    if (info.isDir()) {
+        err << "preset-host: --settings '" << path << "' is a folder, not a file\n";
+        return nullptr;
+    }
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        if (named) {
+            err << "preset-host: --settings '" << path << "': the folder '" << ToStd(folder)
+                << "' does not exist\n";
+            return nullptr;
+        }
+        // The user's own config folder may simply not exist yet.
+        if (!QDir().mkpath(folder)) {
+            err << "preset-host: cannot create the config folder '" << ToStd(folder) << "'\n";
+            return nullptr;
+        }
+    }
+    if (info.exists()) {
+        const QSettings probe(info.absoluteFilePath(), QSettings::IniFormat);
+        if (probe.status() != QSettings::NoError) {
+            const char* what = probe.status() == QSettings::FormatError ? "cannot parse" : "cannot read";
+            err << "preset-host: " << what << " the settings file '" << path
+                << "'; it is left unchanged and this run keeps its settings in memory\n";
+            return Orvex::Platform::CreateMemorySettingsManager();
+        }
+    }
+    return Orvex::Platform::CreateIniSettingsManager(path);
+}
+
+Orvex::ClientAPI::PresetStoragePtr OpenStorage(const std::string& path, std::ostream& err)
+{
+    const QFileInfo info(ToQString(path));
+    if (info.exists() && !info.isDir()) {
+        err << "preset-host: the preset folder '" << path << "' is not a folder\n";
+        return nullptr;
+    }
+    Orvex::ClientAPI::PresetStoragePtr storage = Orvex::ClientAPI::PresetStorage::Create(path);
+    // The storage opens empty on a folder it could not create; saving would
+    // then fail only after the user's edits.
+    if (!QFileInfo(ToQString(path)).isDir()) {
+        err << "preset-host: cannot create the preset folder '" << path << "'\n";
+        return nullptr;
+    }
+    return storage;
+}
+
+} // namespace
+
+std::string PresetsFolder(const Options& options)
+{
+    if (!options.presetsDir.empty())
+        return options.presetsDir;
+    return ToStd(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/presets"));
+}
+
+std::string SettingsFile(const Options& options)
+{
+    if (!options.settingsFile.empty())
+        return options.settingsFile;
+    return ToStd(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) +
+                 QStringLiteral("/preset-host.ini"));
+}
+
+std::unique_ptr<HostSession> HostSession::Open(const Options& options, std::ostream& err)
+{
+    std::unique_ptr<HostSession> session(new HostSession);
+    session->m_settings = OpenSettings(SettingsFile(options), !options.settingsFile.empty(), err);
+    if (!session->m_settings)
+        return nullptr;
+    const std::string folder = PresetsFolder(options);
+    session->m_storage = OpenStorage(folder, err);
+    if (!session->m_storage)
+        return nullptr;
+
+    session->m_presets = Orvex::Platform::ActiveCatalog()->Presets();
+    for (const Orvex::Conf::ConstPresetPtr& preset : session->m_storage->GetUserPresets())
+        session->m_presets.push_back(preset);
+
+    Orvex::Conf::ConstPresetPtr start;
+    if (!options.presetId.empty()) {
+        // The dialog picks the last preset of an id; so does the host.
+        for (const Orvex::Conf::ConstPresetPtr& preset : session->m_presets)
+            if (preset->GetId() == options.presetId)
+                start = preset;
+        if (!start) {
+            err << "preset-host: no preset '" << options.presetId
+                << "' among the built-in presets (see --list) and those in '" << folder << "'\n";
+            return nullptr;
+        }
+    }
+    LOG(INFO) << "Presets: " << folder << "; settings: " << SettingsFile(options);
+    session->m_dialog = std::make_unique<Orvex::Gui::PresetDialog>(session->m_settings, session->m_storage,
+                                                                   session->m_presets, start, options.debug);
+    return session;
+}
+
+HostSession::~HostSession() = default;
+
+int HostSession::Screenshot(const std::string& file, const std::string& tab, std::ostream& err)
+{
+    m_dialog->show();
+    QApplication::processEvents();
+    if (!tab.empty()) {
+        auto* tabs = m_dialog->findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
+        QWidget* page =
+            tabs ? tabs->findChild<QWidget*>(tab == "audio" ? QStringLiteral("audioTab") : QStringLiteral("videoTab"))
+                 : nullptr;
+        const int index = page ? tabs->indexOf(page) : -1;
+        if (index < 0 || !tabs->isTabVisible(index) || !tabs->isTabEnabled(index)) {
+            err << "preset-host: the preset shown has no " << tab << " tab\n";
+            m_dialog->hide();
+            return Failure;
+        }
+        tabs->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+    const QImage image = m_dialog->grab().toImage();
+    m_dialog->hide();
+    if (!image.save(ToQString(file))) {
+        err << "preset-host: cannot write the screenshot '" << file << "'\n";
+        return Failure;
+    }
+    return Success;
+}
+
+int HostSession::Finish(int dialogResult, std::ostream& out, std::ostream& err) const
+{
+    if (dialogResult != QDialog::Accepted)
+        return Failure;
+    const Orvex::Conf::ConstPresetPtr accepted = m_dialog->GetConvertationPreset();
+    if (!accepted) {
+        err << "preset-host: the dialog was accepted without a preset\n";
+        return Failure;
+    }
+    LOG(INFO) << "Accepted preset [" << accepted->GetId() << "] '" << accepted->GetName() << "'";
+    std::string text;
+    Orvex::Core::PropertySerializer::Serialize(accepted->GetPresetData(),
+                                               Orvex::Core::DataOutputString::Create(&text), true);
+    out << text;
+    out.flush();
+    return Success;
+}
+
+} // namespace PresetHost
