@@ -43,23 +43,11 @@ std::string ResizeTag(const std::string& key)
     return IResize::CLASS_ID + Property::SEPARATOR + key;
 }
 
-// The pages use the 9 pt UI font of the host's desktop: the forms' 173 px
-// combo boxes are laid out for it, and the offscreen platform's default of
-// 12 pt would clip the longest built-in entries ("1/2 of original size").
-void UseDesktopFont(QWidget* page)
-{
-    QFont font = page->font();
-    font.setPointSize(9);
-    page->setFont(font);
-}
-
 // A page showing a settings widget alone: the widget lives by its reference.
 QWidget* Alone(const SettingsWidgetPtr& widget, std::shared_ptr<void>& keepAlive)
 {
     keepAlive = std::make_shared<SettingsWidgetPtr>(widget);
-    auto* page = static_cast<QWidget*>(widget->GetWidgetPtr());
-    UseDesktopFont(page);
-    return page;
+    return static_cast<QWidget*>(widget->GetWidgetPtr());
 }
 
 // A page showing a settings widget above the entries of one of its combo boxes
@@ -77,7 +65,6 @@ QWidget* WithEntries(const SettingsWidgetPtr& widget, const char* boxName, std::
     };
     auto holder = std::make_shared<Holder>();
     holder->page = std::make_unique<QWidget>();
-    UseDesktopFont(holder->page.get()); // before the list measures its rows
     holder->widget = widget;
     auto* self = static_cast<QWidget*>(widget->GetWidgetPtr());
     auto* box = self->findChild<QComboBox*>(QString::fromLatin1(boxName));

@@ -1,17 +1,20 @@
 #pragma once
 // The widget gallery: each subsystem adds pages in its own gallery/<area>Pages.cpp
 // with GALLERY_PAGE; presetui-gallery renders every page to <out>/<name>.png and
-// writes <out>/index.txt with one line per picture.
+// writes <out>/index.txt with one line per picture. tests_gallery shows the same
+// pages at the desktop font sizes and checks that every text fits.
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Gallery {
 
 // A page builds the widget to render. The keepAlive holder lets a page keep
 // reference-counted objects (settings widgets, controls) alive until the
-// picture is taken; the gallery drops it right after.
+// picture is taken; the gallery drops it right after. A page is built with the
+// application font already set (UseFont), so it sets no font of its own.
 struct Page {
     QString name;        // file name without extension, e.g. "resize-custom"
     QString description; // one line for the index
@@ -19,6 +22,31 @@ struct Page {
 };
 
 int Register(Page page);
+const std::vector<Page>& Pages();
+
+// Every page is rendered at the 9 pt UI font of the host's desktop (the
+// offscreen platform's own default is 12 pt); 10 pt is the other usual size.
+constexpr int kPointSize = 9;
+void UseFont(int pointSize);
+
+// A page built and shown as the gallery renders it: at its preferred size,
+// without keyboard focus (no focus frame, no text cursor). Gone on destruction.
+class ShownPage
+{
+public:
+    explicit ShownPage(const Page& page);
+    ~ShownPage();
+    ShownPage(const ShownPage&) = delete;
+    ShownPage& operator=(const ShownPage&) = delete;
+
+    QWidget* Widget() const { return m_widget; } // null when the page failed
+    const QString& Error() const { return m_error; }
+
+private:
+    std::shared_ptr<void> m_keepAlive;
+    QWidget* m_widget = nullptr;
+    QString m_error;
+};
 
 } // namespace Gallery
 

@@ -23,7 +23,9 @@ GALLERY_PAGE("platform-widgets", "colour picker (captions colour) and combo box 
                  picker->SetColor(QColor(230, 40, 40));
                  layout->addRow("Colour", picker);
                  auto* box = new Orvex::Gui::AdvancedComboBox(page);
-                 box->setFixedWidth(173);
+                 // 173 px, wider where an entry needs it ("Windows Media Audio 2" at 10 pt).
+                 box->setMinimumWidth(173);
+                 box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
                  box->addItems({"Windows Media Audio 2", "AAC", "MP3"});
                  Orvex::GUI::FixComboBox(box);
                  Orvex::GUI::RoundWidgetCorners(box);

@@ -7,24 +7,6 @@
 #include <QTextStream>
 #include <glog/logging.h>
 
-#include <vector>
-
-namespace Gallery {
-namespace {
-std::vector<Page>& Pages()
-{
-    static std::vector<Page> pages;
-    return pages;
-}
-} // namespace
-
-int Register(Page page)
-{
-    Pages().push_back(std::move(page));
-    return static_cast<int>(Pages().size());
-}
-} // namespace Gallery
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -47,37 +29,23 @@ int main(int argc, char** argv)
         LOG(ERROR) << "cannot write " << index.fileName().toStdString();
         return 1;
     }
+    Gallery::UseFont(Gallery::kPointSize);
     QTextStream indexOut(&index);
     int failures = 0;
     for (const Gallery::Page& page : Gallery::Pages()) {
-        std::shared_ptr<void> keepAlive;
-        QWidget* widget = nullptr;
-        try {
-            widget = page.build(keepAlive);
-        } catch (const std::exception& e) {
-            LOG(ERROR) << "page " << page.name.toStdString() << " failed: " << e.what();
-        }
-        if (!widget) {
+        const Gallery::ShownPage shown(page);
+        if (!shown.Widget()) {
+            LOG(ERROR) << "page " << page.name.toStdString() << " failed: " << shown.Error().toStdString();
             ++failures;
             continue;
         }
-        widget->adjustSize();
-        widget->show();
-        QApplication::processEvents();
         const QString file = page.name + QStringLiteral(".png");
-        if (!widget->grab().save(QDir(outDir).filePath(file))) {
+        if (!shown.Widget()->grab().save(QDir(outDir).filePath(file))) {
             LOG(ERROR) << "cannot save " << file.toStdString();
             ++failures;
         } else {
             indexOut << file << ": " << page.description << '\n';
         }
-        widget->hide();
-        // A page hands over either a plain widget (deleted here) or one owned by
-        // keepAlive (a reference-counted settings widget deletes itself on release).
-        if (!keepAlive)
-            delete widget;
-        keepAlive.reset();
-        QApplication::processEvents();
     }
     indexOut.flush();
     std::printf("%d pictures in %s, %d failed\n", int(Gallery::Pages().size()) - failures,
