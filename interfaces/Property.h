@@ -18,11 +18,17 @@
 /// Child look-ups of a missing name or path, and an index beyond Count(), throw
 /// ChildNameIsNotFound. Paths split at every SEPARATOR; the empty path addresses
 /// the property itself.
+///
+/// Look-ups by name find the first child of that name. A node with many
+/// children keeps an index of their names, so building, finding and replacing
+/// children cost the same per child at any width; it follows every change of
+/// the children, renames through references and iterators included.
 #include "orvex_platform_export.h"
 
 #include <boost/rational.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -147,16 +153,44 @@ public:
     void Swap(Property& other) noexcept;
 
 private:
-    friend struct PropertyAccess; // the deserializer appends children without look-ups
+    friend struct PropertyAccess; // the deserializer appends children directly
     struct Int64Tag {};
+    struct ChildIndex; // names to first positions; Property.cpp
+
+    /// The children of an Array. Nodes with many children also own an index of
+    /// their names; small nodes stay as light as the vector alone.
+    struct ChildList {
+        Children items;
+        ChildIndex* index = nullptr; // owned
+
+        ChildList() noexcept = default;
+        ChildList(const ChildList& other);
+        ChildList(ChildList&& other) noexcept;
+        ChildList& operator=(const ChildList& other);
+        ChildList& operator=(ChildList&& other) noexcept;
+        ~ChildList();
+        friend void swap(ChildList& a, ChildList& b) noexcept
+        {
+            a.items.swap(b.items);
+            std::swap(a.index, b.index);
+        }
+
+        const Property* Find(std::string_view name) const;
+        /// Appends without a look-up; the caller knows whether the name is new.
+        Property& Append(Property&& child);
+        bool Remove(std::string_view name);
+    };
+
     Property(std::string name, Int64Tag, int64_t value);
     void AssignInt64(int64_t value);
-    Property* FindChild(const std::string& name);
-    const Property* FindChild(const std::string& name) const;
-    Children& MutableChildren(const char* operation);
+    Property* FindChild(std::string_view name);
+    const Property* FindChild(std::string_view name) const;
+    ChildList& MutableChildren(const char* operation);
+    // Keeps the index of the node holding this child in step with a new name.
+    void NoteRenamed(const std::string& oldName);
 
     std::string m_name;
-    std::variant<std::monostate, bool, double, int64_t, std::string, RatioValue, Children> m_value;
+    std::variant<std::monostate, bool, double, int64_t, std::string, RatioValue, ChildList> m_value;
 };
 
 ORVEX_PLATFORM_EXPORT void swap(Property& a, Property& b) noexcept;

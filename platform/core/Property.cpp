@@ -2,9 +2,13 @@
 
 #include "Exception.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace Orvex {
 namespace Core {
@@ -56,6 +60,386 @@ bool SameDouble(double a, double b)
 
 } // namespace
 
+// ---------------------------------------------------------------------------
+// Index of child names
+//
+// An open-addressing table from a name's hash to the position of the first child
+// of that name, kept by nodes of kIndexThreshold children or more. Positions are
+// confirmed by comparing the name at that position, so a table entry can never
+// make a look-up answer a wrong child; where a confirmation fails the look-up
+// falls back to a scan.
+//
+// Children can be renamed behind the node's back: through the references and
+// iterators the node hands out, a child can be assigned or swapped. Every index
+// registers the storage of its children, and a rename of a property inside
+// registered storage updates that index (Property::NoteRenamed). A child that is
+// moved from keeps its place with an empty name without a note; look-ups of the
+// empty name therefore always scan.
+
+namespace {
+constexpr size_t kIndexThreshold = 16;
+
+uint32_t HashName(std::string_view name)
+{
+    const size_t hash = std::hash<std::string_view>()(name);
+    return static_cast<uint32_t>(hash ^ (uint64_t(hash) >> 32));
+}
+
+// Moves of children inside the node's own operations (reallocation, erase) are
+// no renames; they are silenced while they run.
+thread_local bool t_ownMoves = false;
+
+struct OwnMoves {
+    const bool previous = t_ownMoves;
+    OwnMoves() { t_ownMoves = true; }
+    ~OwnMoves() { t_ownMoves = previous; }
+};
+} // namespace
+
+struct Property::ChildIndex {
+    struct Slot {
+        uint32_t position; // child position + 1; 0 marks a free slot
+        uint32_t hash;
+    };
+    std::vector<Slot> slots; // a power of two in size, at most half full
+    size_t used = 0;
+    bool duplicates = false; // some name occurs more than once
+    bool valid = true;       // false after a failed update: look-ups scan until the next rebuild
+    // The registered storage of the children: [begin, end) is the vector's capacity.
+    const Property* begin = nullptr;
+    const Property* end = nullptr;
+    size_t count = 0; // children the table covers
+
+    struct Registry {
+        std::mutex mutex;
+        std::map<const Property*, ChildIndex*, std::less<>> byBegin;
+        std::atomic<size_t> live{0};
+    };
+    static Registry& TheRegistry()
+    {
+        // Never destroyed: trees in static storage may outlive any other static.
+        static Registry* registry = new Registry;
+        return *registry;
+    }
+
+    ~ChildIndex() { Unregister(); }
+
+    void Register(const Children& items)
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        if (begin)
+            registry.byBegin.erase(begin);
+        else
+            registry.live.fetch_add(1, std::memory_order_relaxed);
+        begin = items.data();
+        end = items.data() + items.capacity();
+        registry.byBegin[begin] = this;
+    }
+
+    void Unregister()
+    {
+        if (!begin)
+            return;
+        Registry& registry = TheRegistry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        registry.byBegin.erase(begin);
+        registry.live.fetch_sub(1, std::memory_order_relaxed);
+        begin = end = nullptr;
+    }
+
+    // After the vector may have reallocated.
+    void Follow(const Children& items)
+    {
+        if (items.data() != begin || items.data() + items.capacity() != end)
+            Register(items);
+    }
+
+    void Rebuild(const Children& items)
+    {
+        size_t size = 32;
+        while (size < 2 * items.size() + 2)
+            size *= 2;
+        slots.assign(size, Slot{0, 0});
+        used = 0;
+        duplicates = false;
+        valid = true;
+        count = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            Add(items, i, HashName(items[i].m_name));
+    }
+
+    // Records the child at position; returns false when an earlier child has its name.
+    bool Add(const Children& items, size_t position, uint32_t hash)
+    {
+        if (2 * (used + 1) > slots.size())
+            Grow();
+        const size_t mask = slots.size() - 1;
+        const std::string& name = items[position].m_name;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.position == 0) {
+                slot = Slot{uint32_t(position + 1), hash};
+                ++used;
+                count = std::max(count, position + 1);
+                return true;
+            }
+            if (slot.hash == hash && slot.position - 1 < items.size() && items[slot.position - 1].m_name == name) {
+                duplicates = true;
+                count = std::max(count, position + 1);
+                if (slot.position - 1 > position)
+                    slot.position = uint32_t(position + 1);
+                return false;
+            }
+        }
+    }
+
+    void Grow()
+    {
+        std::vector<Slot> old(slots.size() * 2, Slot{0, 0});
+        old.swap(slots);
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.position == 0)
+                continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].position != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+    }
+
+    static constexpr size_t kNone = std::numeric_limits<size_t>::max();
+
+    // Position of the first child named name; *unsure when an entry of the same
+    // hash names another child (a hash collision, or a child emptied by a move).
+    size_t Find(const Children& items, std::string_view name, uint32_t hash, bool* unsure) const
+    {
+        if (!valid) {
+            *unsure = true;
+            return kNone;
+        }
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask; slots[i].position != 0; i = (i + 1) & mask) {
+            if (slots[i].hash != hash)
+                continue;
+            const size_t position = slots[i].position - 1;
+            if (position < items.size() && items[position].m_name == name)
+                return position;
+            *unsure = true;
+        }
+        return kNone;
+    }
+
+    // Removes the entry of position under hash; false when there is none.
+    bool Erase(size_t position, uint32_t hash)
+    {
+        const size_t mask = slots.size() - 1;
+        size_t i = hash & mask;
+        while (slots[i].position != 0 && !(slots[i].hash == hash && slots[i].position == position + 1))
+            i = (i + 1) & mask;
+        if (slots[i].position == 0)
+            return false;
+        // Backward-shift deletion keeps every probe sequence unbroken.
+        for (size_t j = (i + 1) & mask; slots[j].position != 0; j = (j + 1) & mask) {
+            const size_t home = slots[j].hash & mask;
+            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (!stays) {
+                slots[i] = slots[j];
+                i = j;
+            }
+        }
+        slots[i] = Slot{0, 0};
+        --used;
+        return true;
+    }
+
+    // The child at position now bears its name instead of oldName.
+    void Renamed(size_t position, const std::string& oldName)
+    {
+        // Without duplicates the old name was this child's alone.
+        if (duplicates || !Erase(position, HashName(oldName))) {
+            RebuildFromStorage();
+            return;
+        }
+        const std::string& name = begin[position].m_name;
+        const uint32_t hash = HashName(name);
+        if (2 * (used + 1) > slots.size())
+            Grow();
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.position == 0) {
+                slot = Slot{uint32_t(position + 1), hash};
+                ++used;
+                return;
+            }
+            if (slot.hash == hash && slot.position - 1 < count && begin[slot.position - 1].m_name == name) {
+                duplicates = true;
+                if (slot.position - 1 > position)
+                    slot.position = uint32_t(position + 1);
+                return;
+            }
+        }
+    }
+
+    void RebuildFromStorage()
+    {
+        size_t size = 32;
+        while (size < 2 * count + 2)
+            size *= 2;
+        slots.assign(size, Slot{0, 0});
+        used = 0;
+        duplicates = false;
+        const size_t children = count;
+        for (size_t position = 0; position < children; ++position) {
+            const std::string& name = begin[position].m_name;
+            const uint32_t hash = HashName(name);
+            const size_t mask = slots.size() - 1;
+            for (size_t i = hash & mask;; i = (i + 1) & mask) {
+                Slot& slot = slots[i];
+                if (slot.position == 0) {
+                    slot = Slot{uint32_t(position + 1), hash};
+                    ++used;
+                    break;
+                }
+                if (slot.hash == hash && begin[slot.position - 1].m_name == name) {
+                    duplicates = true;
+                    break;
+                }
+            }
+        }
+    }
+};
+
+Property::ChildList::ChildList(const ChildList& other) : items(other.items)
+{
+    if (other.index) {
+        // The copy has the same names at the same positions.
+        auto copy = std::make_unique<ChildIndex>();
+        copy->slots = other.index->slots;
+        copy->used = other.index->used;
+        copy->duplicates = other.index->duplicates;
+        copy->count = other.index->count;
+        copy->Register(items);
+        index = copy.release();
+    }
+}
+
+Property::ChildList::ChildList(ChildList&& other) noexcept : items(std::move(other.items)), index(other.index)
+{
+    // The vector's storage, and with it the registration, moves along.
+    other.index = nullptr;
+}
+
+Property::ChildList& Property::ChildList::operator=(const ChildList& other)
+{
+    ChildList copy(other);
+    swap(*this, copy);
+    return *this;
+}
+
+Property::ChildList& Property::ChildList::operator=(ChildList&& other) noexcept
+{
+    if (this != &other) {
+        ChildList taken(std::move(other));
+        swap(*this, taken);
+    }
+    return *this;
+}
+
+Property::ChildList::~ChildList()
+{
+    delete index;
+}
+
+const Property* Property::ChildList::Find(std::string_view name) const
+{
+    if (index && !name.empty()) {
+        bool unsure = false;
+        const size_t position = index->Find(items, name, HashName(name), &unsure);
+        if (position != ChildIndex::kNone)
+            return &items[position];
+        if (!unsure)
+            return nullptr;
+    }
+    for (const Property& child : items) {
+        if (child.m_name == name)
+            return &child;
+    }
+    return nullptr;
+}
+
+Property& Property::ChildList::Append(Property&& child)
+{
+    {
+        OwnMoves own;
+        items.push_back(std::move(child));
+    }
+    try {
+        if (index) {
+            index->Follow(items);
+            if (index->valid)
+                index->Add(items, items.size() - 1, HashName(items.back().m_name));
+            else
+                index->Rebuild(items);
+        } else if (items.size() >= kIndexThreshold && items.size() <= std::numeric_limits<uint32_t>::max()) {
+            auto created = std::make_unique<ChildIndex>();
+            created->Rebuild(items);
+            created->Register(items);
+            index = created.release();
+        }
+    } catch (...) {
+        items.pop_back();
+        throw;
+    }
+    return items.back();
+}
+
+bool Property::ChildList::Remove(std::string_view name)
+{
+    const Property* found = Find(name);
+    if (!found)
+        return false;
+    {
+        OwnMoves own;
+        items.erase(items.begin() + (found - items.data()));
+    }
+    if (index) {
+        // Every later child moved up one place.
+        index->Rebuild(items);
+        index->Follow(items);
+    }
+    return true;
+}
+
+void Property::NoteRenamed(const std::string& oldName)
+{
+    if (t_ownMoves || oldName == m_name)
+        return;
+    ChildIndex::Registry& registry = ChildIndex::TheRegistry();
+    if (registry.live.load(std::memory_order_relaxed) == 0)
+        return;
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto it = registry.byBegin.upper_bound(this);
+    if (it == registry.byBegin.begin())
+        return;
+    --it;
+    ChildIndex* index = it->second;
+    if (!std::less<>()(this, index->end))
+        return;
+    const size_t position = size_t(this - index->begin);
+    if (position >= index->count || !index->valid)
+        return;
+    try {
+        index->Renamed(position, oldName);
+    } catch (...) {
+        // Out of memory while growing the table: correct answers by scanning
+        // until the node next rebuilds it.
+        index->valid = false;
+    }
+}
+
 Property::Property() = default;
 Property::Property(std::string name) : m_name(std::move(name)) {}
 Property::Property(std::string name, bool value) : m_name(std::move(name)), m_value(value) {}
@@ -74,7 +458,7 @@ Property::~Property() = default;
 Property Property::MakeArray(std::string name)
 {
     Property array(std::move(name));
-    array.m_value = Children();
+    array.m_value = ChildList();
     return array;
 }
 
@@ -82,7 +466,9 @@ Property& Property::operator=(const Property& other)
 {
     // Through a copy: other may be a descendant of this property.
     Property copy(other);
-    Swap(copy);
+    m_name.swap(copy.m_name);
+    m_value.swap(copy.m_value);
+    NoteRenamed(copy.m_name);
     return *this;
 }
 
@@ -91,7 +477,9 @@ Property& Property::operator=(Property&& other) noexcept
     if (this != &other) {
         // other may live inside this tree: take it out before dropping our value.
         Property taken(std::move(other));
-        Swap(taken);
+        m_name.swap(taken.m_name);
+        m_value.swap(taken.m_value);
+        NoteRenamed(taken.m_name);
     }
     return *this;
 }
@@ -141,8 +529,8 @@ bool Property::IsEmpty() const
 {
     if (std::holds_alternative<std::monostate>(m_value))
         return true;
-    const auto* children = std::get_if<Children>(&m_value);
-    return children && children->empty();
+    const auto* children = std::get_if<ChildList>(&m_value);
+    return children && children->items.empty();
 }
 
 bool Property::GetBool() const
@@ -197,28 +585,22 @@ Property::RatioValue Property::GetRatio() const
     return ratio ? *ratio : RatioValue(0, 1);
 }
 
-Property* Property::FindChild(const std::string& name)
+const Property* Property::FindChild(std::string_view name) const
 {
-    auto* children = std::get_if<Children>(&m_value);
-    if (!children)
-        return nullptr;
-    for (Property& child : *children) {
-        if (child.m_name == name)
-            return &child;
-    }
-    return nullptr;
+    const auto* children = std::get_if<ChildList>(&m_value);
+    return children ? children->Find(name) : nullptr;
 }
 
-const Property* Property::FindChild(const std::string& name) const
+Property* Property::FindChild(std::string_view name)
 {
-    return const_cast<Property*>(this)->FindChild(name);
+    return const_cast<Property*>(static_cast<const Property*>(this)->FindChild(name));
 }
 
-Property::Children& Property::MutableChildren(const char* operation)
+Property::ChildList& Property::MutableChildren(const char* operation)
 {
     if (std::holds_alternative<std::monostate>(m_value))
-        m_value = Children();
-    auto* children = std::get_if<Children>(&m_value);
+        m_value = ChildList();
+    auto* children = std::get_if<ChildList>(&m_value);
     if (!children) {
         BOOST_THROW_EXCEPTION(PropertyException()
                               << TagDescription(std::string(operation) + " on property '" + m_name +
@@ -289,44 +671,35 @@ Property& Property::SetChild(const std::string& name, const Property& value)
     // child can move every sibling.
     Property child(value);
     child.m_name = name;
-    Children& children = MutableChildren("SetChild");
+    ChildList& children = MutableChildren("SetChild");
     if (Property* existing = FindChild(child.m_name)) {
         existing->m_value = std::move(child.m_value);
         return *existing;
     }
-    children.push_back(std::move(child));
-    return children.back();
+    return children.Append(std::move(child));
 }
 
 bool Property::RemoveChild(const std::string& name)
 {
-    auto* children = std::get_if<Children>(&m_value);
-    if (!children)
-        return false;
-    for (auto it = children->begin(); it != children->end(); ++it) {
-        if (it->m_name == name) {
-            children->erase(it);
-            return true;
-        }
-    }
-    return false;
+    auto* children = std::get_if<ChildList>(&m_value);
+    return children && children->Remove(name);
 }
 
 size_t Property::Count() const
 {
-    const auto* children = std::get_if<Children>(&m_value);
-    return children ? children->size() : 0;
+    const auto* children = std::get_if<ChildList>(&m_value);
+    return children ? children->items.size() : 0;
 }
 
 Property& Property::operator[](size_t index)
 {
-    auto* children = std::get_if<Children>(&m_value);
-    if (!children || index >= children->size()) {
+    auto* children = std::get_if<ChildList>(&m_value);
+    if (!children || index >= children->items.size()) {
         BOOST_THROW_EXCEPTION(ChildNameIsNotFound()
                               << TagDescription("no child at index " + std::to_string(index) + " in property '" +
                                                 m_name + "' with " + std::to_string(Count()) + " children"));
     }
-    return (*children)[index];
+    return children->items[index];
 }
 
 const Property& Property::operator[](size_t index) const
@@ -337,48 +710,41 @@ const Property& Property::operator[](size_t index) const
 // A property that is no Array has no children: its range is empty.
 Property::iterator Property::begin()
 {
-    auto* children = std::get_if<Children>(&m_value);
-    return children ? children->begin() : iterator();
+    auto* children = std::get_if<ChildList>(&m_value);
+    return children ? children->items.begin() : iterator();
 }
 
 Property::iterator Property::end()
 {
-    auto* children = std::get_if<Children>(&m_value);
-    return children ? children->end() : iterator();
+    auto* children = std::get_if<ChildList>(&m_value);
+    return children ? children->items.end() : iterator();
 }
 
 Property::const_iterator Property::begin() const
 {
-    const auto* children = std::get_if<Children>(&m_value);
-    return children ? children->cbegin() : const_iterator();
+    const auto* children = std::get_if<ChildList>(&m_value);
+    return children ? children->items.cbegin() : const_iterator();
 }
 
 Property::const_iterator Property::end() const
 {
-    const auto* children = std::get_if<Children>(&m_value);
-    return children ? children->cend() : const_iterator();
+    const auto* children = std::get_if<ChildList>(&m_value);
+    return children ? children->items.cend() : const_iterator();
 }
 
 namespace {
 // Walks a SEPARATOR path; an empty path addresses the property itself.
-template <typename P>
-P* WalkPath(P* node, const std::string& path)
+template <typename Find>
+const Property* WalkPath(const Property* node, const std::string& path, Find find)
 {
     if (path.empty())
         return node;
+    const std::string_view whole(path);
     size_t start = 0;
     while (node) {
-        const size_t end = path.find(Property::SEPARATOR, start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        P* next = nullptr;
-        for (P& child : *node) {
-            if (child.Name() == part) {
-                next = &child;
-                break;
-            }
-        }
-        node = next;
-        if (end == std::string::npos)
+        const size_t end = whole.find(Property::SEPARATOR, start);
+        node = find(node, whole.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
             break;
         start = end + Property::SEPARATOR.size();
     }
@@ -388,20 +754,19 @@ P* WalkPath(P* node, const std::string& path)
 
 bool Property::ChildExistsByPath(const std::string& path) const
 {
-    return WalkPath(this, path) != nullptr;
+    return WalkPath(this, path, [](const Property* node, std::string_view part) { return node->FindChild(part); }) !=
+           nullptr;
 }
 
 Property& Property::ChildByPath(const std::string& path)
 {
-    Property* found = WalkPath(this, path);
-    if (!found)
-        ThrowMissingChild(m_name, path);
-    return *found;
+    return const_cast<Property&>(static_cast<const Property*>(this)->ChildByPath(path));
 }
 
 const Property& Property::ChildByPath(const std::string& path) const
 {
-    const Property* found = WalkPath(this, path);
+    const Property* found =
+        WalkPath(this, path, [](const Property* node, std::string_view part) { return node->FindChild(part); });
     if (!found)
         ThrowMissingChild(m_name, path);
     return *found;
@@ -426,8 +791,8 @@ bool Property::operator==(const Property& other) const
     case PropertyTypes::String: return std::get<std::string>(m_value) == std::get<std::string>(other.m_value);
     case PropertyTypes::Ratio: return std::get<RatioValue>(m_value) == std::get<RatioValue>(other.m_value);
     case PropertyTypes::Array: {
-        const Children& mine = std::get<Children>(m_value);
-        const Children& theirs = std::get<Children>(other.m_value);
+        const Children& mine = std::get<ChildList>(m_value).items;
+        const Children& theirs = std::get<ChildList>(other.m_value).items;
         if (mine.size() != theirs.size())
             return false;
         for (size_t i = 0; i < mine.size(); ++i) {
@@ -444,6 +809,9 @@ void Property::Swap(Property& other) noexcept
 {
     m_name.swap(other.m_name);
     m_value.swap(other.m_value);
+    // Both may be children of indexed nodes.
+    NoteRenamed(other.m_name);
+    other.NoteRenamed(m_name);
 }
 
 void swap(Property& a, Property& b) noexcept

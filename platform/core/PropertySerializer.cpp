@@ -20,19 +20,26 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <unordered_set>
 
 namespace Orvex {
 namespace Core {
 
 /// What the deserializer needs of a property beyond its public operations.
 struct PropertyAccess {
-    static Property::Children& MakeChildren(Property& property)
+    static void MakeChildren(Property& property, size_t reserve)
     {
-        property.m_value = Property::Children();
-        return std::get<Property::Children>(property.m_value);
+        property.m_value = Property::ChildList();
+        std::get<Property::ChildList>(property.m_value).items.reserve(reserve);
     }
-    static Property::Children& ChildrenOf(Property& property) { return std::get<Property::Children>(property.m_value); }
+    /// Appends a child; with unique, nullptr when the node has one of that name.
+    /// Wide nodes come out with the index of their names built.
+    static Property* AddChild(Property& node, std::string&& name, bool unique)
+    {
+        auto& children = std::get<Property::ChildList>(node.m_value);
+        if (unique && children.Find(name))
+            return nullptr;
+        return &children.Append(Property(std::move(name)));
+    }
     static void SetName(Property& property, std::string&& name) { property.m_name = std::move(name); }
     static void TakeValue(Property& to, Property&& from) { to.m_value = std::move(from.m_value); }
 };
@@ -351,7 +358,7 @@ public:
             }
             frame.kind = Frame::Node;
             // A few slots up front save the first reallocations of nearly every node.
-            PropertyAccess::MakeChildren(*frame.node).reserve(4);
+            PropertyAccess::MakeChildren(*frame.node, 4);
             return AddChild(frame, std::move(name));
         case Frame::Node: return AddChild(frame, std::move(name));
         case Frame::RatioTag:
@@ -373,7 +380,7 @@ public:
                 return Fail("an empty outer object; it must hold the root property");
             m_complete = true;
             break;
-        case Frame::Pending: PropertyAccess::MakeChildren(*frame.node); break;
+        case Frame::Pending: PropertyAccess::MakeChildren(*frame.node, 0); break;
         case Frame::Node: break;
         case Frame::RatioTag:
         case Frame::DoubleTag:
@@ -435,19 +442,7 @@ private:
         bool done = false; // Root: has its property; tags: have their value
         int count = 0;     // RatioArray: integers read
         int64_t ratio[2] = {0, 0};
-        // Node: child indices by name, built once a node has many children.
-        struct NameHash {
-            const Property::Children* children;
-            size_t operator()(size_t i) const { return std::hash<std::string>()((*children)[i].Name()); }
-        };
-        struct NameEqual {
-            const Property::Children* children;
-            bool operator()(size_t a, size_t b) const { return (*children)[a].Name() == (*children)[b].Name(); }
-        };
-        std::shared_ptr<std::unordered_set<size_t, NameHash, NameEqual>> names;
     };
-
-    static constexpr size_t kLinearDuplicateCheck = 32;
 
     static std::string Unescape(std::string&& name)
     {
@@ -462,35 +457,11 @@ private:
             return Fail("unknown tag '" + key + "' among child names (names starting with '$' are written with '$$')");
         if (m_depth >= kMaxDepth)
             return Fail("a tree nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        Property::Children& children = PropertyAccess::ChildrenOf(*frame.node);
-        children.emplace_back(Unescape(std::move(key)));
-        if (m_strict && !IsUniqueName(frame, children)) {
-            const std::string name = children.back().Name();
-            children.pop_back();
+        std::string name = Unescape(std::move(key));
+        m_slot = PropertyAccess::AddChild(*frame.node, std::move(name), m_strict);
+        if (!m_slot) // a refused name is not taken
             return Fail("a second child named '" + name + "'");
-        }
-        m_slot = &children.back();
         return true;
-    }
-
-    bool IsUniqueName(Frame& frame, const Property::Children& children)
-    {
-        const size_t last = children.size() - 1;
-        if (!frame.names) {
-            const std::string& name = children[last].Name();
-            for (size_t i = 0; i < last; ++i) {
-                if (children[i].Name() == name)
-                    return false;
-            }
-            if (children.size() < kLinearDuplicateCheck)
-                return true;
-            using Set = std::unordered_set<size_t, Frame::NameHash, Frame::NameEqual>;
-            frame.names = std::make_shared<Set>(64, Frame::NameHash{&children}, Frame::NameEqual{&children});
-            for (size_t i = 0; i <= last; ++i)
-                frame.names->insert(i);
-            return true;
-        }
-        return frame.names->insert(last).second;
     }
 
     bool InRatio() const { return !m_frames.empty() && m_frames.back().kind == Frame::RatioArray; }
@@ -606,6 +577,16 @@ void PropertySerializer::Deserialize(Property& target, const boost::intrusive_pt
     } else {
         owned = input->ReadAll();
         text = owned;
+    }
+    // The JSON library takes a NUL byte for the end of the input and would ignore
+    // whatever follows it; no valid text holds one (in strings it is escaped).
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const size_t lineStart = text.rfind('\n', nul);
+        const size_t line = 1 + size_t(std::count(text.begin(), text.begin() + nul, '\n'));
+        const size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
+        BOOST_THROW_EXCEPTION(PropertyException()
+                              << TagDescription("cannot read property tree from " + input->Origin() + ": a NUL byte at line " +
+                                                std::to_string(line) + ", column " + std::to_string(column)));
     }
     Reader reader(strict);
     const bool parsed = Json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json,

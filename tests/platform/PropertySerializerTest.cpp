@@ -53,8 +53,9 @@ void ExpectIdentical(const Property& a, const Property& b, const std::string& wh
 {
     ASSERT_EQ(a.Name(), b.Name()) << where;
     ASSERT_EQ(a.Type(), b.Type()) << where;
-    if (a.Type() == PropertyTypes::Double)
+    if (a.Type() == PropertyTypes::Double) {
         EXPECT_EQ(Bits(a.GetDouble()), Bits(b.GetDouble())) << where;
+    }
     EXPECT_EQ(a, b) << where;
     ASSERT_EQ(a.Count(), b.Count()) << where;
     for (size_t i = 0; i < a.Count(); ++i)
@@ -197,6 +198,9 @@ TEST(PropertySerializer, MalformedTextThrowsSayingWhatAndWhere)
         {"truncated", R"({"a": {"b": 1)", "end of input"},
         {"truncated inside a string", R"({"a": "abc)", "line 1, column 11: syntax error while parsing value - invalid string: missing closing quote"},
         {"trailing garbage", R"({"a": 1} x)", "expected end of input"},
+        {"text after a NUL byte", std::string("{\"r\":1}\0garbage", 15), "a NUL byte at line 1, column 8"},
+        {"NUL byte at the end", std::string("{\"r\":\n1}\0", 9), "a NUL byte at line 2, column 3"},
+        {"NUL byte inside a string", std::string("{\"r\": \"a\0b\"}", 12), "a NUL byte at line 1, column 9"},
         {"not an object", "42", "must be a JSON object"},
         {"top-level array", "[1, 2]", "JSON array"},
         {"two roots", R"({"a": 1, "b": 2})", "second root property 'b'"},

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using Orvex::PropertyTypes;
 using Orvex::Core::ChildNameIsNotFound;
@@ -326,3 +329,134 @@ TEST(Property, SeparatorIsReadyAtLoad)
     EXPECT_EQ(Property::SEPARATOR, "/");
     EXPECT_EQ(kPathBuiltAtLoad, "video/bitrate");
 }
+
+namespace {
+// A wide node beside a plain list of its names: after every change the node's
+// look-ups must give the first child of each name, as a scan of the list does.
+class WideNode : public ::testing::Test
+{
+protected:
+    static constexpr int kWidth = 300; // well above the size where a node indexes its names
+
+    void SetUp() override
+    {
+        for (int i = 0; i < kWidth; ++i)
+            Add("c" + std::to_string(i), i);
+    }
+
+    void Add(const std::string& name, int64_t value)
+    {
+        node.SetChild(name, value);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+
+    // Every name ever used, plus some never used, looked up in the node.
+    void ExpectLookupsMatchTheChildren(const std::string& step)
+    {
+        ASSERT_EQ(node.Count(), names.size()) << step;
+        for (size_t i = 0; i < names.size(); ++i)
+            ASSERT_EQ(node[i].Name(), names[i]) << step << ": order at " << i;
+        std::vector<std::string> probes = names;
+        for (int i = 0; i < kWidth + 20; ++i)
+            probes.push_back("c" + std::to_string(i));
+        probes.push_back("");
+        for (const std::string& name : probes) {
+            const auto first = std::find(names.begin(), names.end(), name);
+            const bool exists = first != names.end();
+            ASSERT_EQ(node.ChildExists(name), exists) << step << ": '" << name << "'";
+            ASSERT_EQ(std::as_const(node).ChildExists(name), exists) << step << ": '" << name << "'";
+            if (exists) {
+                ASSERT_EQ(&node[name], &node[size_t(first - names.begin())]) << step << ": first '" << name << "'";
+                if (!name.empty()) // the empty path is the node itself
+                    ASSERT_EQ(&node.ChildByPath(name), &node[name]) << step;
+            }
+        }
+    }
+
+    Property node{"wide"};
+    std::vector<std::string> names; // the expected children's names, in order
+};
+
+TEST_F(WideNode, LookupsFollowEveryChange)
+{
+    ExpectLookupsMatchTheChildren("built");
+
+    node.SetChild("c7", int64_t(-7));
+    EXPECT_EQ(node["c7"].GetInt64(), -7);
+    ExpectLookupsMatchTheChildren("replaced in place");
+
+    ASSERT_TRUE(node.RemoveChild("c10"));
+    names.erase(names.begin() + 10);
+    ExpectLookupsMatchTheChildren("removed");
+
+    node[size_t(20)] = Property("renamed", 1);
+    names[20] = "renamed";
+    ExpectLookupsMatchTheChildren("renamed by assignment through an index");
+
+    node[size_t(200)] = Property("c30", 2); // a second 'c30', after the first
+    names[200] = "c30";
+    ExpectLookupsMatchTheChildren("renamed to a later duplicate");
+
+    node[size_t(5)] = Property("c30", 3); // now the first 'c30' is at 5
+    names[5] = "c30";
+    ExpectLookupsMatchTheChildren("renamed to an earlier duplicate");
+
+    auto it = node.begin() + 40;
+    Property outside("outside", 4);
+    it->Swap(outside);
+    names[40] = "outside";
+    ExpectLookupsMatchTheChildren("swapped with a property outside the tree");
+
+    std::swap(node[size_t(50)], node[size_t(60)]);
+    std::swap(names[50], names[60]);
+    ExpectLookupsMatchTheChildren("two children swapped");
+
+    Property moved = std::move(node[size_t(70)]); // the child stays, emptied
+    names[70] = node[size_t(70)].Name();
+    ExpectLookupsMatchTheChildren("moved from");
+    node[size_t(70)] = Property("back", 5);
+    names[70] = "back";
+    ExpectLookupsMatchTheChildren("moved-from child renamed");
+
+    Property copy = node;
+    copy[size_t(80)] = Property("only in the copy", 6);
+    ExpectLookupsMatchTheChildren("a copy renamed a child");
+    EXPECT_TRUE(copy.ChildExists("only in the copy"));
+    EXPECT_EQ(&copy["c30"], &copy[size_t(5)]);
+
+    for (int i = 0; i < 2 * kWidth; ++i)
+        Add("more" + std::to_string(i), i);
+    node[size_t(3)] = Property("more599", 7);
+    names[3] = "more599";
+    ExpectLookupsMatchTheChildren("grown past its storage, then renamed");
+
+    Property holder("holder");
+    holder.SetChild("wide", node);
+    Property taken = std::move(holder["wide"]);
+    taken[size_t(0)] = Property("first", 8);
+    EXPECT_EQ(&taken["first"], &taken[size_t(0)]);
+    EXPECT_FALSE(taken.ChildExists(names[0]));
+}
+
+TEST_F(WideNode, DuplicatesAndRemovalsKeepFirstMatch)
+{
+    // Children of one name at 100 and 150: removing the first uncovers the second.
+    node[size_t(150)] = Property("c100", 9);
+    names[150] = "c100";
+    ExpectLookupsMatchTheChildren("duplicate");
+    EXPECT_EQ(node["c100"].GetInt64(), 100);
+    ASSERT_TRUE(node.RemoveChild("c100"));
+    names.erase(names.begin() + 100);
+    EXPECT_EQ(node["c100"].GetInt64(), 9);
+    ExpectLookupsMatchTheChildren("first of two removed");
+
+    // Renaming the first away uncovers the later one too.
+    node[size_t(10)] = Property("c200", 10);
+    names[10] = "c200";
+    node[size_t(10)] = Property("gone", 11);
+    names[10] = "gone";
+    EXPECT_EQ(node["c200"].GetInt64(), 200);
+    ExpectLookupsMatchTheChildren("earlier duplicate renamed away");
+}
+} // namespace
