@@ -1,0 +1,92 @@
+#pragma once
+// The preset dialog on the built-in catalog, with a preset storage in a
+// temporary folder and settings in memory, and what a person sees of it.
+#include "PresetDialog.h"
+#include "PresetStorage.h"
+#include "app/SettingsStores.h"
+#include "catalog/Catalog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DialogTest {
+
+inline const std::vector<Orvex::Conf::ConstPresetPtr>& BuiltInPresets()
+{
+    return Orvex::Platform::ActiveCatalog()->Presets();
+}
+
+inline Orvex::Conf::ConstPresetPtr BuiltIn(const std::string& id)
+{
+    for (const auto& preset : BuiltInPresets())
+        if (preset->GetId() == id)
+            return preset;
+    return nullptr;
+}
+
+// The class names of the widgets a layout holds, in order.
+inline QStringList WidgetClasses(const QWidget& dialog, const char* layoutName)
+{
+    QStringList classes;
+    const auto* layout = dialog.findChild<QLayout*>(QString::fromLatin1(layoutName));
+    if (!layout)
+        return {QStringLiteral("<no layout>")};
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget* widget = layout->itemAt(i)->widget())
+            classes << QString::fromLatin1(widget->metaObject()->className());
+    }
+    return classes;
+}
+
+inline QStringList TabTitles(const QWidget& dialog)
+{
+    QStringList titles;
+    const auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
+    if (!tabs || tabs->isHidden())
+        return titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+template <class T>
+T* Child(const QWidget& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+inline QPushButton* OkButton(const QWidget& dialog)
+{
+    return Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+}
+
+// Storage and settings of one test, in a temporary folder and in memory.
+struct Host
+{
+    QTemporaryDir folder;
+    Orvex::App::SettingsManagerPtr settings = Orvex::Platform::CreateMemorySettingsManager();
+    boost::intrusive_ptr<Orvex::ClientAPI::PresetStorage> storage =
+        Orvex::ClientAPI::PresetStorage::Create(folder.path().toStdString() + "/presets");
+
+    std::unique_ptr<Orvex::Gui::PresetDialog> Open(const std::vector<Orvex::Conf::ConstPresetPtr>& presets,
+                                                   Orvex::Conf::ConstPresetPtr start, bool debug = false)
+    {
+        return std::make_unique<Orvex::Gui::PresetDialog>(settings, storage, presets, std::move(start), debug);
+    }
+    std::unique_ptr<Orvex::Gui::PresetDialog> Open(const std::string& builtInId, bool debug = false)
+    {
+        return Open(BuiltInPresets(), BuiltIn(builtInId), debug);
+    }
+};
+
+} // namespace DialogTest
