@@ -1,16 +1,33 @@
 #pragma once
 // Helpers shared by the tests of saving, deleting, accepting and the dialog
-// chrome: presets with a given identity and a translator that marks texts.
+// chrome: presets with a given identity, a translator that marks texts, and a
+// host session (preset folder, settings, the dialog on the built-in catalog).
 #include "Preset.h"
+#include "PresetDialog.h"
+#include "PresetStorage.h"
+#include "app/SettingsStores.h"
+#include "catalog/Catalog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ActionsTest {
 
@@ -62,5 +79,121 @@ public:
 private:
     std::set<std::string> m_contexts;
 };
+
+template <class T>
+T* Child(const QWidget& parent, const char* name)
+{
+    return parent.findChild<T*>(QString::fromLatin1(name));
+}
+
+inline QPushButton* DialogButton(const QWidget& dialog, QDialogButtonBox::StandardButton which)
+{
+    auto* box = Child<QDialogButtonBox>(dialog, "buttonBox");
+    return box ? box->button(which) : nullptr;
+}
+
+inline Orvex::Conf::ConstPresetPtr BuiltIn(const std::string& id)
+{
+    for (const auto& preset : Orvex::Platform::ActiveCatalog()->Presets())
+        if (preset->GetId() == id)
+            return preset;
+    return nullptr;
+}
+
+// What a host does around the dialog: a preset folder, a settings store, and
+// a list of the built-in presets followed by the stored user presets.
+struct HostSession
+{
+    QTemporaryDir folder;
+    Orvex::App::SettingsManagerPtr settings = Orvex::Platform::CreateMemorySettingsManager();
+    boost::intrusive_ptr<Orvex::ClientAPI::PresetStorage> storage = OpenStorage();
+
+    QString PresetFolder() const { return folder.path() + "/presets"; }
+    boost::intrusive_ptr<Orvex::ClientAPI::PresetStorage> OpenStorage() const
+    {
+        return Orvex::ClientAPI::PresetStorage::Create(PresetFolder().toStdString());
+    }
+    // The host starting again on the same folder.
+    void Restart() { storage = OpenStorage(); }
+
+    std::vector<Orvex::Conf::ConstPresetPtr> Presets() const
+    {
+        std::vector<Orvex::Conf::ConstPresetPtr> presets = Orvex::Platform::ActiveCatalog()->Presets();
+        if (storage)
+            for (const auto& preset : storage->GetUserPresets())
+                presets.push_back(preset);
+        return presets;
+    }
+
+    // The dialog on Presets(), shown and active as a person meets it.
+    std::unique_ptr<Orvex::Gui::PresetDialog> Open(Orvex::Conf::ConstPresetPtr start, bool debug = false)
+    {
+        return Show(std::make_unique<Orvex::Gui::PresetDialog>(settings, storage, Presets(), std::move(start), debug));
+    }
+    static std::unique_ptr<Orvex::Gui::PresetDialog> Show(std::unique_ptr<Orvex::Gui::PresetDialog> dialog)
+    {
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        (void)QTest::qWaitForWindowActive(dialog.get());
+        return dialog;
+    }
+
+    // From now on every write into the preset folder fails: its path becomes
+    // a file (the tests run as root, for whom read-only rights change nothing).
+    bool BreakFolderForWrites() const
+    {
+        QDir parent(folder.path());
+        if (!parent.rename("presets", "presets.away"))
+            return false;
+        QFile blocker(PresetFolder());
+        return blocker.open(QIODevice::WriteOnly);
+    }
+    // The stored file of the preset cannot be removed: a folder takes its place.
+    bool MakeUndeletable(const std::string& id) const
+    {
+        const QString path =
+            PresetFolder() + "/" + QString::fromStdString(Orvex::ClientAPI::PresetStorage::FileNameForId(id));
+        return QFile::remove(path) && QDir().mkpath(path + "/keep");
+    }
+    QStringList StoredFiles() const
+    {
+        return QDir(PresetFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+};
+
+// What the person met in the name dialog that an action opened.
+struct NameDialogVisit
+{
+    bool seen = false;
+    QString proposedName; // the text the dialog started with
+    bool stayedOpen = false; // after Return: refused, or No to the overwrite question
+};
+
+// Answers the name dialog that the next action opens, as a person would:
+// retypes the name and presses Return, or presses Escape when the name is
+// null. A dialog still open after Return is left with Escape, so the test
+// goes on. The answer is dropped with the context object.
+inline std::shared_ptr<NameDialogVisit> AnswerNameDialog(QObject* context, const QString& name)
+{
+    auto visit = std::make_shared<NameDialogVisit>();
+    QTimer::singleShot(0, context, [visit, name] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QLineEdit* edit = dialog ? Child<QLineEdit>(*dialog, "presetNameEdit") : nullptr;
+        if (!edit)
+            return;
+        visit->seen = true;
+        visit->proposedName = edit->text();
+        if (!name.isNull()) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            visit->stayedOpen = dialog->isVisible();
+        }
+        if (dialog->isVisible())
+            QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    return visit;
+}
 
 } // namespace ActionsTest
