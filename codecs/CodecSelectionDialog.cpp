@@ -15,25 +15,10 @@ namespace Gui {
 
 using Conf::IFormatCodec;
 
-// Kept out of the public header, which a host compiles against the installed
-// headers only. The watch lets the chooser outlive a Qt parent (the preset
-// dialog) while the host still holds references, as every settings widget does.
-class CodecSelectionDialog::Settings : public SettingsWidgetImpl, public ControlAlignmentImpl
-{
-public:
-    Settings(const std::string& rootKey, QWidget* widget, const IRefCountable* counted)
-        : SettingsWidgetImpl(rootKey), m_parentWatch(widget, counted, rootKey)
-    {
-    }
-
-private:
-    SettingsWidgetParentWatch m_parentWatch;
-};
-
 CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std::string& domain, QWidget* parent)
     : QWidget(parent),
+      SettingsWidgetBase(rootKey, this),
       m_ui(std::make_unique<Ui::CodecSelectionDialog>()),
-      m_settings(std::make_unique<Settings>(rootKey, this, this)),
       m_localization(Core::GetLocalizationManagerForDomain(domain)),
       m_codecFactory(Core::CoreManager::Instance().GetCodecFactory())
 {
@@ -46,75 +31,19 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
     // sees it. A caller may keep the control longer than this widget lives: then
     // there is no combo box left to fill.
     const QPointer<CodecSelectionDialog> self(this);
-    m_settings->RegisterControl(IFormatCodec::TAG_CODEC_ID,
-                                ProxyPropertyComponent::Create(
-                                    m_codecBoxControl, [self](const CodecList& codecs, int& selected) {
-                                        return self ? self->FilterUnavailableCodecs(codecs, selected) : CodecList();
-                                    }));
-    m_settings->AddLabel(m_ui->codecLabel);
+    RegisterControl(IFormatCodec::TAG_CODEC_ID,
+                    ProxyPropertyComponent::Create(m_codecBoxControl, [self](const CodecList& codecs, int& selected) {
+                        return self ? self->FilterUnavailableCodecs(codecs, selected) : CodecList();
+                    }));
+    AddLabel(m_ui->codecLabel);
     connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
 }
 
-CodecSelectionDialog::~CodecSelectionDialog()
-{
-    // Only a direct delete (not the last Release) gets here with references left.
-    if (GetRefCount() != 0)
-        SettingsWidgetParentWatch::ReportDeletedWhileReferenced(m_settings->RootName(), GetRefCount());
-}
+CodecSelectionDialog::~CodecSelectionDialog() = default;
 
 void CodecSelectionDialog::SetExcludedCodecs(std::set<std::string> codecIds)
 {
     m_excludedCodecs = std::move(codecIds);
-}
-
-void CodecSelectionDialog::AddNotificationSink(ISettingsWidgetNotificationSink* sink)
-{
-    m_settings->AddNotificationSink(sink);
-}
-
-void CodecSelectionDialog::RemoveNotificationSink(ISettingsWidgetNotificationSink* sink)
-{
-    m_settings->RemoveNotificationSink(sink);
-}
-
-void CodecSelectionDialog::SetConstraints(const ConstraintMap& constraints)
-{
-    m_settings->SetConstraints(constraints);
-}
-
-void CodecSelectionDialog::SetData(const Core::Property& data)
-{
-    m_settings->SetData(data);
-}
-
-Core::Property CodecSelectionDialog::GetData()
-{
-    return m_settings->GetData();
-}
-
-boost::intrusive_ptr<Conf::IConstraintConsumer> CodecSelectionDialog::GetControl(const std::string& tag)
-{
-    return m_settings->GetControl(tag);
-}
-
-void CodecSelectionDialog::ResetControls()
-{
-    m_settings->ResetControls();
-}
-
-int CodecSelectionDialog::GetMaxLabelWidth()
-{
-    return m_settings->GetMaxLabelWidth();
-}
-
-void CodecSelectionDialog::SetLabelWidth(int width)
-{
-    m_settings->SetLabelWidth(width);
-}
-
-void* CodecSelectionDialog::GetWidgetPtr()
-{
-    return static_cast<QWidget*>(this);
 }
 
 void CodecSelectionDialog::changeEvent(QEvent* event)
@@ -148,7 +77,7 @@ CodecSelectionDialog::CodecList CodecSelectionDialog::FilterUnavailableCodecs(co
 
 void CodecSelectionDialog::onCodecBoxCurrentIndexChanged(int /*index*/)
 {
-    GuardSlot("onCodecBoxCurrentIndexChanged", [this] { m_settings->NotifySettingChanged(IFormatCodec::TAG_CODEC_ID); });
+    GuardSlot("onCodecBoxCurrentIndexChanged", [this] { NotifySettingChanged(IFormatCodec::TAG_CODEC_ID); });
     // Read back through the registered control, after the sinks have heard.
     bool automatic = false;
     GuardSlot("Reading the selected codec", [this, &automatic] {

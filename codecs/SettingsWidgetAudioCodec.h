@@ -12,6 +12,7 @@ class PRESETUI_EXPORT SettingsWidgetAudioCodec : public BitrateSelectionWidget,
                                                  public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
+    Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)
 public:
     explicit SettingsWidgetAudioCodec(const std::string& domain, QWidget* parent = nullptr);
     ~SettingsWidgetAudioCodec() override;

@@ -12,6 +12,7 @@ class PRESETUI_EXPORT SettingsWidgetVideoCodecCVBR : public BitrateSelectionWidg
                                                      public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
+    Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)
 public:
     explicit SettingsWidgetVideoCodecCVBR(const std::string& domain, QWidget* parent = nullptr);
     ~SettingsWidgetVideoCodecCVBR() override;

@@ -17,6 +17,7 @@ namespace Gui {
 class PRESETUI_EXPORT SettingsWidgetVideoCodecMpeg4 : public QWidget, public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
+    Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)
 public:
     explicit SettingsWidgetVideoCodecMpeg4(const std::string& domain, QWidget* parent = nullptr);
     ~SettingsWidgetVideoCodecMpeg4() override;

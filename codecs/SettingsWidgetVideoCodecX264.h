@@ -18,6 +18,7 @@ namespace Gui {
 class PRESETUI_EXPORT SettingsWidgetVideoCodecX264 : public QWidget, public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
+    Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)
 public:
     explicit SettingsWidgetVideoCodecX264(const std::string& domain, QWidget* parent = nullptr);
     ~SettingsWidgetVideoCodecX264() override;

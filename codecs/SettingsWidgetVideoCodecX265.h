@@ -17,6 +17,7 @@ namespace Gui {
 class PRESETUI_EXPORT SettingsWidgetVideoCodecX265 : public QWidget, public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
+    Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)
 public:
     explicit SettingsWidgetVideoCodecX265(const std::string& domain, QWidget* parent = nullptr);
     ~SettingsWidgetVideoCodecX265() override;

@@ -16,10 +16,24 @@ SettingsWidgetParentWatch::SettingsWidgetParentWatch(QWidget* widget, const IRef
 
 SettingsWidgetParentWatch::~SettingsWidgetParentWatch() = default;
 
+void SettingsWidgetParentWatch::DeleteWhenIdle()
+{
+    m_deletePending = true;
+    m_widget->deleteLater();
+}
+
 bool SettingsWidgetParentWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_widget && event->type() == QEvent::ParentChange)
+    if (watched != m_widget)
+        return false;
+    if (event->type() == QEvent::ParentChange) {
         Watch(m_widget->parentWidget());
+    } else if (event->type() == QEvent::DeferredDelete && m_deletePending) {
+        m_deletePending = false;
+        // Referenced again since the last release: the new owner decides.
+        if (m_counted->GetRefCount() != 0)
+            return true;
+    }
     return false;
 }
 

@@ -15,12 +15,20 @@ namespace Gui {
 /// parent deletes its children (hidden and without a parent, as
 /// QWidget::setParent(nullptr) leaves it); the last Release deletes it later.
 /// A widget without references is left to the parent, which deletes it as
-/// usual. SettingsWidgetBase holds one; concrete widgets never see it.
+/// usual. SettingsWidgetBase holds one; concrete widgets never see it. The
+/// codec chooser and the effect panel, counted widgets too, hold one as well.
 class PRESETUI_EXPORT SettingsWidgetParentWatch : public QObject
 {
 public:
-    SettingsWidgetParentWatch(QWidget* widget, const IRefCountable* counted, const std::string& rootName);
+    /// name: the widget's name in log lines (a settings widget's root name).
+    SettingsWidgetParentWatch(QWidget* widget, const IRefCountable* counted, const std::string& name);
     ~SettingsWidgetParentWatch() override;
+
+    /// Deletes the widget once control is back in the event loop, for a last
+    /// release while the widget's own code is still running (a sink releasing
+    /// it from a change notification). Taken back if the widget is referenced
+    /// again before then.
+    void DeleteWhenIdle();
 
     /// Logs the error of a settings widget deleted directly while references remain.
     static void ReportDeletedWhileReferenced(const std::string& rootName, uint32_t references);
@@ -36,6 +44,7 @@ private:
     const IRefCountable* const m_counted; // the same object's counter
     const std::string m_rootName;         // for the log line
     QMetaObject::Connection m_parentConnection;
+    bool m_deletePending = false; // DeleteWhenIdle posted a deferred delete
 };
 
 /// \brief The interface forwarding that every concrete settings widget shares,
@@ -65,7 +74,16 @@ private:
 ///   hidden and without a parent, until its last reference is released. So a
 ///   reference never dangles because a form went away first.
 /// - A widget nobody ever referenced (count 0) belongs to its Qt parent alone.
+/// - The last Release from inside a change notification (a sink that closes
+///   the panel) does not delete at once: the widget's slot and the Qt code
+///   that emitted the signal are still running on it. It is deleted when
+///   control is back in the event loop (deleteLater).
 /// - Never delete a referenced settings widget directly; release it.
+///
+/// Name the bases for qt_metacast (so that a host holding only the QWidget
+/// reaches them by name) with
+/// `Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)`
+/// beside Q_OBJECT.
 template <class Interface = ISettingsWidget>
 class SettingsWidgetBase : public virtual Interface, public SettingsWidgetImpl, public ControlAlignmentImpl
 {
@@ -104,11 +122,24 @@ public:
     void SetLabelWidth(int width) override { ControlAlignmentImpl::SetLabelWidth(width); }
     void* GetWidgetPtr() override { return m_self; }
 
-    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+    uint32_t AddRef() const override { return m_refCount.AddRefImpl(); }
+    uint32_t GetRefCount() const override { return m_refCount.GetRefCountImpl(); }
+    uint32_t Release() const override
+    {
+        const uint32_t remaining = m_refCount.ReleaseImpl();
+        if (remaining == 0) {
+            if (IsNotifying())
+                m_parentWatch.DeleteWhenIdle();
+            else
+                delete this;
+        }
+        return remaining;
+    }
 
 private:
     QWidget* const m_self; // this object's own QWidget base
-    SettingsWidgetParentWatch m_parentWatch;
+    ::Orvex::RefCountImpl m_refCount;
+    mutable SettingsWidgetParentWatch m_parentWatch; // mutable: Release is const
 };
 
 } // namespace Gui

@@ -52,19 +52,33 @@ void SettingsWidgetImpl::NotifySettingChanged(const std::string& tag)
 {
     const std::string fullPath = m_rootName + Core::Property::SEPARATOR + tag;
     VLOG(52) << "The setting [" << tag << "] has changed; notifying the subscribers using the full path [" << fullPath << "]...";
-    // Called from the widgets' Qt slots: a failing sink is logged and the
-    // others still hear of the change, but nothing reaches Qt's event loop.
-    for (ISettingsWidgetNotificationSink* sink : m_sinks) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } const notifying(m_notifyDepth);
+    // Called from the widgets' Qt slots: whatever a sink throws is logged and
+    // the others still hear of the change, but nothing reaches Qt's event loop.
+    // The next sink is looked up after each call, so a sink that removes
+    // itself or another one leaves no dangling iterator.
+    for (auto it = m_sinks.begin(); it != m_sinks.end();) {
+        ISettingsWidgetNotificationSink* const sink = *it;
         try {
             sink->OnSettingChanged(fullPath);
-        } catch (const std::exception& e) {
-            VLOG(50) << boost::diagnostic_information(e);
+        } catch (...) {
+            VLOG(50) << "A notification sink of widget '" << m_rootName << "' failed on [" << fullPath
+                     << "]: " << boost::current_exception_diagnostic_information();
         }
+        it = m_sinks.upper_bound(sink);
     }
 }
 
 void SettingsWidgetImpl::AddNotificationSink(ISettingsWidgetNotificationSink* sink)
 {
+    if (!sink) {
+        LOG(WARNING) << "A null notification sink for widget '" << m_rootName << "' is ignored";
+        return;
+    }
     m_sinks.insert(sink);
 }
 

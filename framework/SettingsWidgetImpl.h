@@ -32,9 +32,14 @@ public:
     /// Stores the control under the tag, replacing (and releasing) an earlier one.
     void RegisterControl(const std::string& tag, const ControlPtr& control);
     /// Tells every sink, in ascending pointer order, of a user change under tag.
-    /// An exception from a sink is logged (verbose 50) and the next sink follows.
+    /// Whatever a sink throws is logged (verbose 50) and the next sink follows.
+    /// A sink may remove sinks or release the widget's last reference from its
+    /// callback (the widget then goes once its slot has returned).
     void NotifySettingChanged(const std::string& tag);
+    /// Whether a notification is running now, somewhere up the call stack.
+    bool IsNotifying() const { return m_notifyDepth > 0; }
 
+    /// A null sink is ignored with a warning.
     void AddNotificationSink(ISettingsWidgetNotificationSink* sink);
     void RemoveNotificationSink(ISettingsWidgetNotificationSink* sink);
     void SetConstraints(const ISettingsWidget::ConstraintMap& constraints);
@@ -49,10 +54,15 @@ protected:
     std::set<ISettingsWidgetNotificationSink*> m_sinks; // not owned
     Core::Property m_data;
     std::map<std::string, ControlPtr> m_controls;
+
+private:
+    int m_notifyDepth = 0; // nested NotifySettingChanged calls running now
 };
 
 } // namespace Gui
 } // namespace Orvex
 
-// Lets qt_metacast / qobject_cast reach this base of a settings widget by name.
+// Let qt_metacast / qobject_cast reach these bases of a settings widget by name
+// (Q_INTERFACES in the widget's class).
+Q_DECLARE_INTERFACE(Orvex::Gui::ISettingsWidget, "ISettingsWidget")
 Q_DECLARE_INTERFACE(Orvex::Gui::SettingsWidgetImpl, "SettingsWidgetImpl")

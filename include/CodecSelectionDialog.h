@@ -2,6 +2,7 @@
 #include "CodecFactory.h"
 #include "Localization.h"
 #include "SettingsWidget.h"
+#include "framework/SettingsWidgetBase.h"
 #include "presetui_export.h"
 
 #include <QWidget>
@@ -34,10 +35,10 @@ namespace Gui {
 /// chooser->SetData(codecTree);          // codecTree holds IFormatCodec::TAG_CODEC_ID
 /// \endcode
 /// Like every settings widget it may outlive its Qt parent while referenced.
-class PRESETUI_EXPORT CodecSelectionDialog : public QWidget, public virtual ISettingsWidget
+class PRESETUI_EXPORT CodecSelectionDialog : public QWidget, public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
-    ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
+    Q_INTERFACES(Orvex::Gui::ISettingsWidget Orvex::Gui::SettingsWidgetImpl ControlAlignmentImpl)
 public:
     CodecSelectionDialog(const std::string& rootKey, const std::string& domain, QWidget* parent = nullptr);
     ~CodecSelectionDialog() override;
@@ -45,17 +46,6 @@ public:
     /// Replaces the excluded codec ids. The offered list changes at the next
     /// applied constraint, not now.
     void SetExcludedCodecs(std::set<std::string> codecIds);
-
-    void AddNotificationSink(ISettingsWidgetNotificationSink* sink) override;
-    void RemoveNotificationSink(ISettingsWidgetNotificationSink* sink) override;
-    void SetConstraints(const ConstraintMap& constraints) override;
-    void SetData(const Core::Property& data) override;
-    Core::Property GetData() override;
-    boost::intrusive_ptr<Conf::IConstraintConsumer> GetControl(const std::string& tag) override;
-    void ResetControls() override;
-    int GetMaxLabelWidth() override;
-    void SetLabelWidth(int width) override;
-    void* GetWidgetPtr() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -70,10 +60,7 @@ private:
     CodecList FilterUnavailableCodecs(const CodecList& codecs, int& selected) const;
     bool IsAvailable(const std::string& codecId) const;
 
-    class Settings; // the shared settings-widget machinery: data tree, controls, sinks, labels
-
     std::unique_ptr<Ui::CodecSelectionDialog> m_ui;
-    std::unique_ptr<Settings> m_settings;
     Core::DomainLocalizationManager m_localization;
     boost::intrusive_ptr<Proc::ICodecFactory> m_codecFactory; // fetched once; may be null
     boost::intrusive_ptr<Conf::IConstraintConsumer> m_codecBoxControl;

@@ -302,7 +302,7 @@ TEST_F(CodecSelectionDialogTest, SinkExceptionStaysInsideTheSlot)
     LogCapture log(50);
     EXPECT_NO_THROW(QTest::keyClick(chooser.box, Qt::Key_Down));
     chooser.widget->RemoveNotificationSink(&sink);
-    EXPECT_EQ(log.CountContaining("onCodecBoxCurrentIndexChanged failed"), 1) << log.Dump();
+    EXPECT_EQ(log.CountContaining("A notification sink of widget '" + IPreset::KEY_FILTER_AUDIO_CODEC + "' failed on ["), 1) << log.Dump();
     // The change itself went on.
     EXPECT_FALSE(chooser.info->isHidden());
 }

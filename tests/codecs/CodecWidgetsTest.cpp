@@ -454,7 +454,7 @@ TEST_F(CodecWidgetsTest, SinkExceptionStaysInsideTheSlot)
             EXPECT_NO_THROW(QTest::keyClick(slider, Qt::Key_Up));
             widget->RemoveNotificationSink(&sink);
             EXPECT_NE(slider->value(), before);
-            EXPECT_EQ(log.CountContaining(standard ? "sink broke" : "onQualityChanged failed"), 1) << log.Dump();
+            EXPECT_EQ(log.CountContaining(standard ? "sink broke" : "A notification sink of widget"), 1) << log.Dump();
         }
     }
 }

@@ -240,7 +240,7 @@ TEST_F(GeneratedWidget, ThrowingSubscriberDoesNotReachQtsEventLoop)
     QTest::keyClick(check, Qt::Key_Space);
     widget->RemoveNotificationSink(&sink);
     EXPECT_TRUE(check->isChecked());
-    EXPECT_EQ(log.CountContaining("Notifying the change of 't' failed"), 1) << log.Dump();
+    EXPECT_EQ(log.CountContaining("A notification sink of widget '' failed on [/t]"), 1) << log.Dump();
 }
 
 TEST_F(GeneratedWidget, EveryInputAnnouncesItsOwnTag)
