@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
@@ -135,13 +136,19 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     m_frameSizeBox = PropertyComboBox::Create(m_ui->frameSizeBox, localizationDomain);
     m_resizeMethodBox = PropertyComboBox::Create(m_ui->resizeMethodBox, localizationDomain);
 
+    // A caller may keep a control longer than this widget lives: the
+    // transforms then pass values through and build no list, as the combo
+    // boxes they would feed are gone too.
+    const QPointer<SettingsWidgetVideoResize> self(this);
     RegisterControl(
         ResizeTag(IResize::FRAME_SIZE_MODE),
         ProxyPropertyComponent::Create(
             m_frameSizeBox,
-            [this](const ValueList& offered, int& selected) { return BuildFrameSizeList(offered, selected); },
-            [this](const Property& value) { return ModeSetValue(value); },
-            [this](const Property& value) { return ModeGetValue(value); }));
+            [self](const ValueList& offered, int& selected) {
+                return self ? self->BuildFrameSizeList(offered, selected) : ValueList();
+            },
+            [self](const Property& value) { return self ? self->ModeSetValue(value) : value; },
+            [self](const Property& value) { return self ? self->ModeGetValue(value) : value; }));
 
     RegisterControl(ResizeTag(WidthKey()), PropertyEditBox::Create(m_ui->widthEdit));
     RegisterControl(ResizeTag(HeightKey()), PropertyEditBox::Create(m_ui->heightEdit));
@@ -150,12 +157,13 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
 
     RegisterControl(ResizeTag(IResize::METHOD),
                     ProxyPropertyComponent::Create(PropertyComboBox::Create(m_ui->resizeQualityBox, localizationDomain),
-                                                   [this](const ValueList& offered, int& selected) {
-                                                       return BuildResizeQualityList(offered, selected);
+                                                   [self](const ValueList& offered, int& selected) {
+                                                       return self ? self->BuildResizeQualityList(offered, selected)
+                                                                   : ValueList();
                                                    }));
     RegisterControl(ResizeTag(IResize::MODE),
-                    ProxyPropertyComponent::Create(m_resizeMethodBox, [this](const ValueList& offered, int& selected) {
-                        return BuildResizeMethodList(offered, selected);
+                    ProxyPropertyComponent::Create(m_resizeMethodBox, [self](const ValueList& offered, int& selected) {
+                        return self ? self->BuildResizeMethodList(offered, selected) : ValueList();
                     }));
 
     AddLabel(m_ui->frameSizeLabel);
