@@ -1,6 +1,7 @@
 #include "EffectSetupWidget.h"
 
 #include "framework/SlotGuard.h"
+#include "framework/SettingsWidgetBase.h"
 #include "ui_EffectSetupWidget.h"
 
 #include <QPointer>
@@ -25,6 +26,7 @@ QWidget* QtWidgetOf(const EffectGuiPtr& gui)
 EffectSetupWidget::EffectSetupWidget(QWidget* parent) : QWidget(parent), m_ui(new ::Ui::EffectSetupWidget)
 {
     m_ui->setupUi(this);
+    m_parentWatch = std::make_unique<SettingsWidgetParentWatch>(this, this, "EffectSetupWidget");
     connect(m_ui->pushButton_Reset, &QPushButton::clicked, this, &EffectSetupWidget::NotifyReset);
     connect(m_ui->pushButton_Cancel, &QPushButton::clicked, this, &EffectSetupWidget::NotifyCancel);
     connect(m_ui->pushButton_Apply, &QPushButton::clicked, this, &EffectSetupWidget::NotifyApply);

@@ -13,6 +13,7 @@ class EffectSetupWidget;
 
 namespace Orvex {
 namespace Gui {
+class SettingsWidgetParentWatch;
 
 /// \brief Panel hosting one effect's settings widget above Reset, Cancel and
 /// Apply buttons, which it reports to every registered IEffectPanelSink.
@@ -21,6 +22,10 @@ namespace Gui {
 /// height between 0 and 200 px in 150 ms; through a plain QWidget pointer they
 /// do not. The panel neither reads nor writes effect data. See IEffectPanel for
 /// how the hosted widget's Qt parent and reference meet.
+///
+/// Like a settings widget, a referenced panel outlives a Qt parent that is
+/// destroyed: it leaves the parent (hidden, without a parent) and is deleted
+/// by its last Release. A panel nobody references belongs to its parent.
 class PRESETUI_EXPORT EffectSetupWidget : public QWidget, public virtual IEffectPanel
 {
     Q_OBJECT
@@ -55,6 +60,7 @@ private:
     EffectGuiPtr m_effectWidget;         // its QWidget is our Qt child while held
     bool m_expanded = false;             // whether the last animation went to the expanded height
     QPropertyAnimation* m_animation = nullptr; // owned; null when none runs
+    std::unique_ptr<SettingsWidgetParentWatch> m_parentWatch; // lets a referenced panel outlive its parent
 };
 
 } // namespace Gui
