@@ -20,6 +20,28 @@
 namespace Orvex {
 namespace Gui {
 
+namespace {
+// A tag is one or more non-empty names joined by the separator.
+bool IsValidTag(const std::string& tag)
+{
+    const std::string& separator = Core::Property::SEPARATOR;
+    if (tag.empty())
+        return false;
+    if (separator.empty())
+        return true;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type found = tag.find(separator, start);
+        const std::string::size_type end = found == std::string::npos ? tag.size() : found;
+        if (end == start)
+            return false;
+        if (found == std::string::npos)
+            return true;
+        start = found + separator.size();
+    }
+}
+} // namespace
+
 DynamicSettingsWidget::DynamicSettingsWidget(const std::string& localizationDomain, QWidget* parent)
     : QWidget(parent),
       SettingsWidgetBase(std::string(), this),
@@ -41,8 +63,21 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
         LOG(WARNING) << "Parameter '" << parameter.Name() << "' doesn't have all mandatory fields.";
         return;
     }
+    // The id is the path of the control's value in the data tree: an empty
+    // path would make the control's value the whole tree, an empty component
+    // a node without a name.
+    const Core::Property& id = parameter[KEY_PARAMETER_ID];
+    if (id.Type() != PropertyTypes::String) {
+        LOG(WARNING) << "Parameter '" << parameter.Name() << "' has an id that is not a text; it is skipped.";
+        return;
+    }
+    if (!IsValidTag(id.GetString())) {
+        LOG(WARNING) << "Parameter '" << parameter.Name() << "' has the id '" << id.GetString()
+                     << "', which is not a path of non-empty names; it is skipped.";
+        return;
+    }
     const std::string controlType = parameter[KEY_CONTROL_TYPE_ID].GetString();
-    const std::string tag = parameter[KEY_PARAMETER_ID].GetString();
+    const std::string tag = id.GetString();
 
     QWidget* input = nullptr;
     QHBoxLayout* sliderLayout = nullptr;
