@@ -4,10 +4,17 @@
 /// Each stored preset is one serialized file named after its id through a safe
 /// mapping (letters, digits, '-' and '_' of the id, then a hash of the whole id,
 /// then FILE_SUFFIX), so no id can address a path outside the directory. A write
-/// goes to a temporary file in the directory, is flushed and then renamed over
-/// the old file: a crash mid-write leaves the old preset intact. Files that
-/// cannot be read are skipped with a warning naming them and are never deleted
-/// or overwritten by loading.
+/// goes to a new temporary file in the directory; every step (write, sync to
+/// disk, close) is checked before it is renamed over the old file, so a full
+/// disk or a crash mid-write leaves the old preset intact. A link at the file
+/// name is replaced, never written through.
+///
+/// Loading reads only regular files of at most 4 MiB (4194304 bytes) and links
+/// to them that stay inside the directory, without ever waiting on a read.
+/// Anything else, and every file that cannot be read, is skipped with a
+/// warning naming it and is never deleted or overwritten: a save that finds
+/// such a file, or another preset's file, at the id's file name stores the
+/// preset beside it ("<name>-2.preset.json", ...) instead.
 /// \code
 /// auto storage = Orvex::ClientAPI::PresetStorage::Create(dataDir + "/presets");
 /// storage->SetPreset(preset);          // throws IOException when it cannot write
@@ -45,11 +52,15 @@ public:
     std::string UserPresetName(const Conf::ConstPresetPtr& preset) const;
     /// Stores a copy of the preset, replacing the stored preset with the same id
     /// and any other stored preset with the same name (names of user presets
-    /// are unique). Throws Orvex::Core::IOException naming the file when the
-    /// preset cannot be written; the stored state is then unchanged.
+    /// are unique). Throws Orvex::Core::IOException naming the file and the
+    /// reason when the preset cannot be written: the disk refuses it, a text of
+    /// the preset is not valid UTF-8, or its file would exceed the size limit.
+    /// The stored state, in memory and on disk, is then unchanged.
     void SetPreset(const Conf::ConstPresetPtr& preset);
     /// Removes the stored preset with the preset's id; nothing when there is none.
-    /// Throws Orvex::Core::IOException when the file cannot be removed.
+    /// A file that no longer holds that preset (changed by another program) is
+    /// left in place with a warning. Throws Orvex::Core::IOException when the
+    /// file cannot be removed.
     void DeletePreset(const Conf::ConstPresetPtr& preset);
 
     /// The stored presets, ordered by name (then id).

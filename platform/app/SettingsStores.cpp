@@ -1,7 +1,11 @@
 #include "app/SettingsStores.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryFile>
 #include <QVariant>
 #include <glog/logging.h>
 #include <map>
@@ -31,12 +35,28 @@ bool ParseBool(const QVariant& value, bool defaultValue, bool& ok)
     return defaultValue;
 }
 
+// QSettings folds separators: "a//b" is "a/b", and a key of nothing but
+// separators is no key at all (QSettings would drop it without a word).
+QString NormalizedKey(const std::string& key)
+{
+    return QString::fromStdString(key).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+void WarnEmptyKey(const std::string& where)
+{
+    LOG(WARNING) << "refusing a setting with an empty key" << where;
+}
+
+// Each operation opens its own QSettings: a QSettings keeps the first error it
+// met for good, so a long-lived one would report every later write as failed.
+// The file's parse is shared within the process all the same (QSettings
+// caches it), which is why the format check below reads the bytes itself.
 class IniSettingsManager final : public App::ISettingsManager
 {
 public:
-    explicit IniSettingsManager(const std::string& filePath)
-        : m_settings(QString::fromStdString(filePath), QSettings::IniFormat)
+    explicit IniSettingsManager(const std::string& filePath) : m_path(QString::fromStdString(filePath))
     {
+        CheckFile();
     }
 
     void WriteBool(const std::string& key, bool value) override { Write(key, QVariant(value)); }
@@ -48,7 +68,7 @@ public:
 
     std::string ReadString(const std::string& key, const std::string& defaultValue) const override
     {
-        const QVariant value = m_settings.value(QString::fromStdString(key));
+        const QVariant value = Value(key);
         if (!value.isValid())
             return defaultValue;
         return value.toString().toStdString();
@@ -56,39 +76,111 @@ public:
 
     bool ReadBool(const std::string& key, bool defaultValue) const override
     {
-        const QVariant value = m_settings.value(QString::fromStdString(key));
+        const QVariant value = Value(key);
         if (!value.isValid())
             return defaultValue;
         bool ok = false;
         const bool result = ParseBool(value, defaultValue, ok);
         if (!ok) {
-            LOG(WARNING) << "setting '" << key << "' in '" << m_settings.fileName().toStdString()
-                         << "' is not a boolean: '" << value.toString().toStdString() << "'";
+            LOG(WARNING) << "setting '" << key << "' in '" << m_path.toStdString() << "' is not a boolean: '"
+                         << value.toString().toStdString() << "'";
         }
         return result;
     }
 
-    bool Contains(const std::string& key) const override { return m_settings.contains(QString::fromStdString(key)); }
+    bool Contains(const std::string& key) const override { return Value(key).isValid(); }
 
 private:
+    QVariant Value(const std::string& key) const
+    {
+        const QString normalized = NormalizedKey(key);
+        if (normalized.isEmpty())
+            return QVariant();
+        const auto kept = m_session.find(normalized);
+        if (kept != m_session.end())
+            return kept->second;
+        return QSettings(m_path, QSettings::IniFormat).value(normalized);
+    }
+
     void Write(const std::string& key, const QVariant& value)
     {
-        m_settings.setValue(QString::fromStdString(key), value);
-        m_settings.sync();
-        if (m_settings.status() != QSettings::NoError) {
-            LOG(WARNING) << "cannot write setting '" << key << "' to '" << m_settings.fileName().toStdString()
-                         << "'";
+        const QString normalized = NormalizedKey(key);
+        if (normalized.isEmpty()) {
+            WarnEmptyKey(" for '" + m_path.toStdString() + "'");
+            return;
+        }
+        // Checked before every write: another program may have changed the file.
+        if (!m_sessionOnly)
+            CheckFile();
+        if (m_sessionOnly) {
+            m_session[normalized] = value;
+            return;
+        }
+        QSettings settings(m_path, QSettings::IniFormat);
+        settings.setValue(normalized, value);
+        settings.sync();
+        switch (settings.status()) {
+        case QSettings::NoError:
+            m_session.erase(normalized);
+            break;
+        case QSettings::FormatError:
+            // Broken between the check and the write; what the write kept is
+            // written, nothing more will be.
+            m_session[normalized] = value;
+            EnterSessionOnly("is malformed");
+            break;
+        case QSettings::AccessError:
+            // Kept so that this session reads back what it wrote.
+            m_session[normalized] = value;
+            LOG(WARNING) << "cannot write setting '" << key << "' to '" << m_path.toStdString() << "'";
+            break;
         }
     }
 
-    mutable QSettings m_settings;
+    // A file QSettings cannot parse whole would lose, at the next write, every
+    // line it skipped; such a file is left as it is. QSettings reports the
+    // format error only to the first parse of the file in the process, so the
+    // bytes are parsed afresh in a private copy.
+    void CheckFile()
+    {
+        const QFileInfo info(m_path);
+        if (!info.exists() || !info.isFile())
+            return; // nothing to lose: a write creates it or reports that it cannot
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            EnterSessionOnly("cannot be read (" + file.errorString().toStdString() + ")");
+            return;
+        }
+        const QByteArray bytes = file.readAll();
+        QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvex-settings-check-XXXXXX.ini"));
+        if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+            LOG(WARNING) << "cannot check the settings file '" << m_path.toStdString()
+                         << "': no temporary copy (" << copy.errorString().toStdString() << ")";
+            return;
+        }
+        copy.close();
+        if (QSettings(copy.fileName(), QSettings::IniFormat).status() == QSettings::FormatError)
+            EnterSessionOnly("is malformed");
+    }
+
+    void EnterSessionOnly(const std::string& what)
+    {
+        m_sessionOnly = true;
+        LOG(WARNING) << "settings file '" << m_path.toStdString() << "' " << what
+                     << "; changes are kept for this session only and the file is left as it is";
+    }
+
+    const QString m_path;
+    bool m_sessionOnly = false;
+    // Values this session could not write, by normalized key; read before the file.
+    std::map<QString, QVariant> m_session;
 };
 
 class MemorySettingsManager final : public App::ISettingsManager
 {
 public:
-    void WriteBool(const std::string& key, bool value) override { m_values[key] = value ? "true" : "false"; }
-    void WriteString(const std::string& key, const std::string& value) override { m_values[key] = value; }
+    void WriteBool(const std::string& key, bool value) override { Write(key, value ? "true" : "false"); }
+    void WriteString(const std::string& key, const std::string& value) override { Write(key, value); }
 
     std::string ReadString(const std::string& key, const std::string& defaultValue) const override
     {
@@ -108,6 +200,16 @@ public:
     bool Contains(const std::string& key) const override { return m_values.count(key) != 0; }
 
 private:
+    // Refuses what the INI store refuses, so that both keep one contract.
+    void Write(const std::string& key, const std::string& value)
+    {
+        if (NormalizedKey(key).isEmpty()) {
+            WarnEmptyKey(" in the memory settings store");
+            return;
+        }
+        m_values[key] = value;
+    }
+
     std::map<std::string, std::string> m_values;
 };
 

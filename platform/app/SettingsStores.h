@@ -13,7 +13,13 @@ namespace Orvex {
 namespace Platform {
 
 /// A store on QSettings in the INI file at the path (created on first write).
-/// Every write is synced at once; a failed sync is logged as a warning.
+/// Every write is synced at once; a write that fails is logged as
+/// "cannot write setting '<key>' to '<path>'" and its value kept for the
+/// session. A file that QSettings cannot parse whole (or cannot read) is
+/// reported once by name and never rewritten: it still reads as far as it
+/// parses, and changes are kept in memory for the session.
+///
+/// Both stores refuse an empty key (or one of separators only) with a warning.
 ORVEX_PLATFORM_EXPORT App::SettingsManagerPtr CreateIniSettingsManager(const std::string& filePath);
 
 /// A store that lives in memory only (tests, hosts without persistence).

@@ -4,15 +4,17 @@
 #include "Localization.h"
 #include "PropertySerializer.h"
 
+#include "storage/PresetFiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 #include <map>
+#include <set>
 
 namespace Orvex {
 namespace ClientAPI {
@@ -36,14 +38,13 @@ const std::string DATA_KEY = "data";
 // below every file system's name limit.
 constexpr int MAX_READABLE_PREFIX = 48;
 
+// Own file name and the names beside it that a save may use while something
+// it must not replace sits at the own name.
+constexpr int MAX_FILE_NAMES_PER_ID = 16;
+
 QString ToQString(const std::string& text)
 {
     return QString::fromUtf8(text.data(), int(text.size()));
-}
-
-std::string ToStd(const QString& text)
-{
-    return text.toUtf8().toStdString();
 }
 
 Core::Property ToFileTree(const Conf::IPreset& preset)
@@ -121,32 +122,76 @@ struct PresetStorage::Private
     struct Entry
     {
         Conf::ConstPresetPtr preset;
-        QString filePath; // where it was found or written
+        QByteArray path; // native, absolute: where it was found or written
+    };
+
+    // What sits at a file name that a save may use.
+    enum class Occupant
+    {
+        Free,
+        SamePreset, // a readable file of the preset being saved
+        Link,       // replaced as a link: its target is never written
+        Other,      // anything else: never replaced
+    };
+
+    // Whether a stored preset's file could be removed.
+    enum class Removal
+    {
+        Removed,     // gone, or was gone already
+        LeftInPlace, // the file no longer holds that preset: kept
+        Failed,
     };
 
     std::string directory;
-    QDir dir;
+    QByteArray nativeDirectory; // absolute
     std::map<std::string, Entry> entries; // by preset id
+    std::set<QByteArray> reportedOccupants; // files in the way of a save, warned about once
 
+    QByteArray PathOf(const QByteArray& name) const { return nativeDirectory + '/' + name; }
     void Load();
-    QString PathFor(const std::string& id) const { return dir.filePath(ToQString(FileNameForId(id))); }
+    Conf::PresetPtr ReadPreset(const QByteArray& path, std::string& problem) const;
+    Occupant Inspect(const QByteArray& path, const std::string& id, std::string& reason) const;
+    QByteArray ChooseFile(const std::string& id, std::vector<std::pair<QByteArray, std::string>>& passedOver,
+                          bool& replacesLink) const;
+    Removal RemoveFileOf(const QByteArray& path, const std::string& id, std::string& problem) const;
 };
+
+Conf::PresetPtr PresetStorage::Private::ReadPreset(const QByteArray& path, std::string& problem) const
+{
+    const PresetFiles::ReadResult file = PresetFiles::Read(PresetFiles::CanonicalDirectory(nativeDirectory), path);
+    if (!file.ok) {
+        problem = file.problem;
+        return nullptr;
+    }
+    try {
+        const std::string text = file.bytes.toStdString();
+        Core::Property tree;
+        Core::PropertySerializer::Deserialize(tree, Core::DataInputString::Create(&text), true);
+        return FromFileTree(tree);
+    } catch (const Orvex::Exception& e) {
+        problem = e.what();
+        VLOG(50) << boost::diagnostic_information(e);
+    } catch (const std::exception& e) {
+        // A planted file must not stop the host from starting, whatever it holds.
+        problem = e.what();
+    }
+    return nullptr;
+}
 
 void PresetStorage::Private::Load()
 {
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*") + ToQString(FILE_SUFFIX)}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& file : files) {
-        const std::string path = ToStd(file.absoluteFilePath());
-        Conf::PresetPtr preset;
-        try {
-            Core::Property tree;
-            Core::PropertySerializer::Deserialize(tree, Core::DataInputFile::Create(ioPath(path)), true);
-            preset = FromFileTree(tree);
-        } catch (const Orvex::Exception& e) {
+    std::string error;
+    const std::vector<QByteArray> names =
+        PresetFiles::ListNames(nativeDirectory, QByteArray::fromStdString(FILE_SUFFIX), error);
+    if (!error.empty())
+        LOG(WARNING) << "cannot list the preset directory '" << PresetFiles::Display(nativeDirectory) << "': " << error;
+    for (const QByteArray& name : names) {
+        const QByteArray path = PathOf(name);
+        std::string problem;
+        const Conf::PresetPtr preset = ReadPreset(path, problem);
+        if (!preset) {
             // The file stays as it is: it may be repairable, or newer than we are.
-            LOG(WARNING) << "skipping unreadable preset file '" << path << "': " << e.what();
-            VLOG(50) << boost::diagnostic_information(e);
+            LOG(WARNING) << "skipping unreadable preset file '" << PresetFiles::Display(path) << "': " << problem;
             continue;
         }
         const std::string id = preset->GetId();
@@ -154,14 +199,92 @@ void PresetStorage::Private::Load()
         if (existing != entries.end()) {
             // Two files claim one id (a copied file); the one at the id's own
             // file name wins, as that is the one a write would replace.
-            const bool ownName = file.fileName() == ToQString(FileNameForId(id));
-            LOG(WARNING) << "preset file '" << path << "' repeats the id '" << id << "' of '"
-                         << ToStd(existing->second.filePath) << "'; " << (ownName ? "using" : "skipping") << " it";
+            const bool ownName = name == QByteArray::fromStdString(FileNameForId(id));
+            LOG(WARNING) << "preset file '" << PresetFiles::Display(path) << "' repeats the id '" << id << "' of '"
+                         << PresetFiles::Display(existing->second.path) << "'; " << (ownName ? "using" : "skipping")
+                         << " it";
             if (!ownName)
                 continue;
         }
-        entries[id] = Entry{preset, file.absoluteFilePath()};
+        entries[id] = Entry{preset, path};
     }
+}
+
+PresetStorage::Private::Occupant PresetStorage::Private::Inspect(const QByteArray& path, const std::string& id,
+                                                                 std::string& reason) const
+{
+    switch (PresetFiles::KindOf(path)) {
+    case PresetFiles::Kind::Missing:
+        return Occupant::Free;
+    case PresetFiles::Kind::Link:
+        return Occupant::Link;
+    case PresetFiles::Kind::Other:
+        reason = "not a regular file";
+        return Occupant::Other;
+    case PresetFiles::Kind::Regular:
+        break;
+    }
+    const Conf::PresetPtr held = ReadPreset(path, reason);
+    if (!held)
+        return Occupant::Other;
+    if (held->GetId() != id) {
+        reason = "it holds the preset '" + held->GetId() + "'";
+        return Occupant::Other;
+    }
+    return Occupant::SamePreset;
+}
+
+// The id's own file name, unless something is there that a save must not
+// destroy (a file loading skipped, one of a newer version, another preset's
+// file): then the first free or own name of "<own stem>-2", "-3", ...
+QByteArray PresetStorage::Private::ChooseFile(const std::string& id,
+                                              std::vector<std::pair<QByteArray, std::string>>& passedOver,
+                                              bool& replacesLink) const
+{
+    const std::string ownName = FileNameForId(id);
+    const std::string stem = ownName.substr(0, ownName.size() - FILE_SUFFIX.size());
+    for (int number = 1; number <= MAX_FILE_NAMES_PER_ID; ++number) {
+        const std::string name = number == 1 ? ownName : stem + "-" + std::to_string(number) + FILE_SUFFIX;
+        const QByteArray path = PathOf(QByteArray::fromStdString(name));
+        std::string reason;
+        switch (Inspect(path, id, reason)) {
+        case Occupant::Free:
+        case Occupant::SamePreset:
+            return path;
+        case Occupant::Link:
+            replacesLink = true;
+            return path;
+        case Occupant::Other:
+            passedOver.emplace_back(path, reason);
+            break;
+        }
+    }
+    const std::string ownPath = PresetFiles::Display(PathOf(QByteArray::fromStdString(ownName)));
+    BOOST_THROW_EXCEPTION(Core::IOException()
+                          << TagDescription("cannot write the preset file '" + ownPath + "': all "
+                                            + std::to_string(MAX_FILE_NAMES_PER_ID)
+                                            + " file names of the preset hold other files"));
+}
+
+PresetStorage::Private::Removal PresetStorage::Private::RemoveFileOf(const QByteArray& path, const std::string& id,
+                                                                     std::string& problem) const
+{
+    try {
+        switch (Inspect(path, id, problem)) {
+        case Occupant::Free:
+            return Removal::Removed;
+        case Occupant::Other:
+            // Changed since it was read: what is there now is not ours to delete.
+            return Removal::LeftInPlace;
+        case Occupant::SamePreset:
+        case Occupant::Link:
+            break;
+        }
+    } catch (const Orvex::Exception& e) {
+        problem = e.what();
+        return Removal::Failed;
+    }
+    return PresetFiles::Remove(path, problem) ? Removal::Removed : Removal::Failed;
 }
 
 boost::intrusive_ptr<PresetStorage> PresetStorage::Create(const std::string& directory)
@@ -172,9 +295,12 @@ boost::intrusive_ptr<PresetStorage> PresetStorage::Create(const std::string& dir
 PresetStorage::PresetStorage(const std::string& directory) : d(new Private)
 {
     d->directory = directory;
-    d->dir = QDir(ToQString(directory));
-    if (!d->dir.exists() && !QDir().mkpath(d->dir.absolutePath()))
+    const QString absolute = QDir(ToQString(directory)).absolutePath();
+    d->nativeDirectory = QFile::encodeName(absolute);
+    if (!QFileInfo(absolute).isDir() && !QDir().mkpath(absolute)) {
         LOG(WARNING) << "cannot create the preset directory '" << directory << "'";
+        return;
+    }
     d->Load();
 }
 
@@ -200,47 +326,79 @@ void PresetStorage::SetPreset(const Conf::ConstPresetPtr& preset)
     if (!preset)
         return;
     const std::string id = preset->GetId();
-    const QString path = d->PathFor(id);
 
     std::string text;
-    Core::PropertySerializer::Serialize(ToFileTree(*preset), Core::DataOutputString::Create(&text), true);
-
-    // QSaveFile writes a temporary file next to the target, flushes it to disk
-    // and renames it over the target on commit; the old file survives any
-    // failure before that.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        BOOST_THROW_EXCEPTION(Core::IOException() << TagDescription("cannot write the preset file '" + ToStd(path)
-                                                                    + "': " + ToStd(file.errorString())));
+    std::string unwritable;
+    try {
+        Core::PropertySerializer::Serialize(ToFileTree(*preset), Core::DataOutputString::Create(&text), true);
+    } catch (const Orvex::Exception& e) {
+        // Such as a text that is not UTF-8: the preset cannot be written, which
+        // callers learn as from any other failed write.
+        unwritable = e.what();
     }
-    const qint64 written = file.write(text.data(), qint64(text.size()));
-    if (written != qint64(text.size()) || !file.commit()) {
-        const std::string reason = ToStd(file.errorString());
-        file.cancelWriting();
-        BOOST_THROW_EXCEPTION(Core::IOException()
-                              << TagDescription("cannot write the preset file '" + ToStd(path) + "': " + reason));
+    if (unwritable.empty() && qint64(text.size()) > PresetFiles::MAX_FILE_SIZE) {
+        // Loading would skip such a file: refusing it now keeps the old preset.
+        unwritable = "the preset takes " + std::to_string(text.size()) + " bytes, larger than "
+                     + std::to_string(PresetFiles::MAX_FILE_SIZE) + " bytes";
     }
 
-    // A preset found under another file name (renamed by hand) now has its
-    // own file; drop the old one so a restart does not see the id twice.
+    std::vector<std::pair<QByteArray, std::string>> passedOver;
+    bool replacesLink = false;
+    const QByteArray path = d->ChooseFile(id, passedOver, replacesLink);
+    if (!unwritable.empty()) {
+        BOOST_THROW_EXCEPTION(Core::IOException() << TagDescription("cannot write the preset file '"
+                                                                    + PresetFiles::Display(path) + "': " + unwritable));
+    }
+    const QByteArray name = path.mid(d->nativeDirectory.size() + 1);
+    PresetFiles::WriteAtomically(d->nativeDirectory, name, QByteArray::fromStdString(text));
+
+    for (const auto& skipped : passedOver) {
+        if (!d->reportedOccupants.insert(skipped.first).second)
+            continue;
+        LOG(WARNING) << "not replacing preset file '" << PresetFiles::Display(skipped.first) << "': " << skipped.second
+                     << "; the preset '" << id << "' is stored in '" << PresetFiles::Display(path) << "'";
+    }
+    if (replacesLink) {
+        LOG(WARNING) << "the link '" << PresetFiles::Display(path)
+                     << "' is replaced by the preset file; its target is left as it is";
+    }
+
+    // A preset found under another file name (renamed by hand, or beside a
+    // file that was in the way) now has its file; drop the old one so a
+    // restart does not see the id twice.
     const auto previous = d->entries.find(id);
-    if (previous != d->entries.end() && previous->second.filePath != QFileInfo(path).absoluteFilePath())
-        QFile::remove(previous->second.filePath);
-    d->entries[id] = Private::Entry{Copy(*preset), QFileInfo(path).absoluteFilePath()};
+    if (previous != d->entries.end() && previous->second.path != path) {
+        std::string problem;
+        if (d->RemoveFileOf(previous->second.path, id, problem) != Private::Removal::Removed) {
+            LOG(WARNING) << "not removing the earlier file of preset '" << id << "' '"
+                         << PresetFiles::Display(previous->second.path) << "': " << problem;
+        }
+    }
+    d->entries[id] = Private::Entry{Copy(*preset), path};
 
     // Names of stored presets are unique: saving under a taken name replaces
     // the preset that had it.
-    const std::string name = preset->GetName();
+    const std::string presetName = preset->GetName();
     for (auto it = d->entries.begin(); it != d->entries.end();) {
-        if (it->first != id && it->second.preset->GetName() == name) {
-            if (!QFile::remove(it->second.filePath)) {
-                LOG(WARNING) << "cannot remove the replaced preset file '" << ToStd(it->second.filePath) << "'";
-                ++it;
-                continue;
-            }
-            it = d->entries.erase(it);
-        } else {
+        if (it->first == id || it->second.preset->GetName() != presetName) {
             ++it;
+            continue;
+        }
+        std::string problem;
+        switch (d->RemoveFileOf(it->second.path, it->first, problem)) {
+        case Private::Removal::Removed:
+            it = d->entries.erase(it);
+            break;
+        case Private::Removal::LeftInPlace:
+            LOG(WARNING) << "not removing the replaced preset file '" << PresetFiles::Display(it->second.path)
+                         << "': " << problem;
+            it = d->entries.erase(it);
+            break;
+        case Private::Removal::Failed:
+            LOG(WARNING) << "cannot remove the replaced preset file '" << PresetFiles::Display(it->second.path)
+                         << "': " << problem;
+            ++it;
+            break;
         }
     }
 }
@@ -252,9 +410,17 @@ void PresetStorage::DeletePreset(const Conf::ConstPresetPtr& preset)
     const auto it = d->entries.find(preset->GetId());
     if (it == d->entries.end())
         return;
-    if (QFile::exists(it->second.filePath) && !QFile::remove(it->second.filePath)) {
+    std::string problem;
+    switch (d->RemoveFileOf(it->second.path, it->first, problem)) {
+    case Private::Removal::Removed:
+        break;
+    case Private::Removal::LeftInPlace:
+        LOG(WARNING) << "not removing the preset file '" << PresetFiles::Display(it->second.path) << "': " << problem;
+        break;
+    case Private::Removal::Failed:
         BOOST_THROW_EXCEPTION(Core::IOException() << TagDescription("cannot remove the preset file '"
-                                                                    + ToStd(it->second.filePath) + "'"));
+                                                                    + PresetFiles::Display(it->second.path)
+                                                                    + "': " + problem));
     }
     d->entries.erase(it);
 }

@@ -5,14 +5,21 @@
 #include "PresetStorage.h"
 #include "PropertySerializer.h"
 #include "catalog/Catalog.h"
+#include "storage/PresetFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Orvex;
 using ClientAPI::PresetStorage;
@@ -197,6 +204,11 @@ struct BadFileCase
     std::function<QByteArray(const QByteArray& good)> content;
 };
 
+void PrintTo(const BadFileCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class UnreadablePresetFile : public PresetStorageTest, public ::testing::WithParamInterface<BadFileCase>
 {
 };
@@ -248,6 +260,11 @@ struct HostileId
     const char* name;
     std::string id;
 };
+
+void PrintTo(const HostileId& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class HostilePresetId : public PresetStorageTest, public ::testing::WithParamInterface<HostileId>
 {
@@ -318,6 +335,327 @@ TEST_F(PresetStorageTest, ListNamesTranslateBuiltInPresetsOnly)
     EXPECT_EQ(storage->UserPresetName(user), "preset.sample");
     EXPECT_EQ(storage->LocalizedName(untranslated), "No text");
     Platform::SetActiveCatalog(nullptr);
+}
+
+// The text of the IOException that storing the preset throws, or a note that none was thrown.
+std::string WriteError(const ClientAPI::PresetStoragePtr& storage, const Conf::ConstPresetPtr& preset)
+{
+    try {
+        storage->SetPreset(preset);
+    } catch (const Core::IOException& e) {
+        return e.what();
+    }
+    return "(no IOException)";
+}
+
+std::string AbsolutePath(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+// While alive, every new temporary file of a storage writes to /dev/full, which
+// refuses each write with ENOSPC as a full disk does.
+class FullDevice
+{
+public:
+    FullDevice()
+    {
+        m_previous = ClientAPI::PresetFiles::SetWriteHookForTest([](int descriptor) {
+            const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(full, 0) << std::strerror(errno);
+            EXPECT_GE(::dup2(full, descriptor), 0) << std::strerror(errno);
+            ::close(full);
+        });
+    }
+    ~FullDevice() { ClientAPI::PresetFiles::SetWriteHookForTest(m_previous); }
+
+private:
+    ClientAPI::PresetFiles::WriteHook m_previous;
+};
+
+struct RefusedWriteCase
+{
+    const char* name;
+    std::function<void(Conf::IPreset& edited)> edit;
+    bool fullDevice;
+    std::string reason; // part of the exception's text
+};
+
+void PrintTo(const RefusedWriteCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RefusedWrite : public PresetStorageTest, public ::testing::WithParamInterface<RefusedWriteCase>
+{
+};
+
+TEST_P(RefusedWrite, ThrowsIOExceptionAndKeepsTheStoredPreset)
+{
+    auto stored = MakePreset("user-1", "Stored");
+    auto storage = PresetStorage::Create(Dir());
+    storage->SetPreset(stored);
+    const QByteArray before = ReadBytes(FileOf("user-1"));
+
+    auto edited = MakePreset("user-1", "Edited");
+    GetParam().edit(*edited);
+    std::string message;
+    {
+        std::unique_ptr<FullDevice> full(GetParam().fullDevice ? new FullDevice : nullptr);
+        message = WriteError(storage, edited);
+    }
+    EXPECT_NE(message.find("cannot write the preset file '" + AbsolutePath(FileOf("user-1")) + "': "),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+
+    ExpectSamePreset(*storage->FindPreset("user-1"), *stored);
+    EXPECT_EQ(ReadBytes(FileOf("user-1")), before);
+    EXPECT_EQ(FilesBelow(m_dir), QStringList{QFileInfo(FileOf("user-1")).fileName()}) << "no temporary file stays";
+    ExpectSamePreset(*PresetStorage::Create(Dir())->FindPreset("user-1"), *stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, RefusedWrite,
+    ::testing::Values(
+        RefusedWriteCase{"DeviceFull", [](Conf::IPreset&) {}, true, "No space left on device"},
+        RefusedWriteCase{"TextNotUtf8", [](Conf::IPreset& p) { p.SetName("caf\xe9 \xff"); }, false, ""},
+        RefusedWriteCase{"LargerThanAPresetFileMayBe",
+                         [](Conf::IPreset& p) {
+                             Core::Property data = p.CopyPresetData();
+                             data.SetChild("notes", std::string(ClientAPI::PresetFiles::MAX_FILE_SIZE, 'x'));
+                             p.SetPresetData(data);
+                         },
+                         false, "larger than"}),
+    [](const ::testing::TestParamInfo<RefusedWriteCase>& info) { return std::string(info.param.name); });
+
+// The same fault on a real full file system, where the test may mount one.
+TEST_F(PresetStorageTest, AFullFileSystemKeepsTheOldPresetAcrossARestart)
+{
+    const QString mountPoint = m_root.path() + "/small";
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QByteArray nativeMountPoint = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", nativeMountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "); RefusedWrite covers it";
+    struct Unmount
+    {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{nativeMountPoint};
+
+    const std::string dir = (mountPoint + "/presets").toStdString();
+    auto stored = MakePreset("user-1", "Stored");
+    auto storage = PresetStorage::Create(dir);
+    storage->SetPreset(stored);
+
+    const int filler = ::open((nativeMountPoint + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(filler, 0);
+    const std::vector<char> block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    ::close(filler);
+
+    const std::string message = WriteError(storage, MakePreset("user-1", "Edited"));
+    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    ExpectSamePreset(*storage->FindPreset("user-1"), *stored);
+    ExpectSamePreset(*PresetStorage::Create(dir)->FindPreset("user-1"), *stored);
+}
+
+// Things another program may plant in the folder; each is skipped with a
+// warning, without waiting and without reading more than a preset file may hold.
+struct PlantedCase
+{
+    const char* name;
+    // Plants at `path`; `plantedPreset` is the file of a valid preset "user-planted".
+    std::function<void(const QString& path, const QString& folder, const QString& outside,
+                       const QByteArray& plantedPreset)>
+        plant;
+    const char* reason;
+};
+
+void PrintTo(const PlantedCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class PlantedFile : public PresetStorageTest, public ::testing::WithParamInterface<PlantedCase>
+{
+};
+
+TEST_P(PlantedFile, IsSkippedWithAWarningAndTheRestLoads)
+{
+    auto good = MakePreset("user-good", "Good");
+    QByteArray plantedPreset;
+    {
+        auto storage = PresetStorage::Create(Dir());
+        storage->SetPreset(good);
+        storage->SetPreset(MakePreset("user-planted", "Planted"));
+        plantedPreset = ReadBytes(FileOf("user-planted"));
+        storage->DeletePreset(MakePreset("user-planted", "Planted"));
+    }
+    const QString outside = m_root.path() + "/outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString path = m_dir + "/planted.preset.json";
+    GetParam().plant(path, m_dir, outside, plantedPreset);
+
+    LogCapture log;
+    auto restarted = PresetStorage::Create(Dir());
+    ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
+    ExpectSamePreset(*restarted->FindPreset("user-good"), *good);
+    EXPECT_EQ(log.CountContaining("skipping unreadable preset file '" + AbsolutePath(path) + "': " + GetParam().reason),
+              1)
+        << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, PlantedFile,
+    ::testing::Values(
+        PlantedCase{"LinkToAFifo",
+                    [](const QString& path, const QString& folder, const QString&, const QByteArray&) {
+                        const QString fifo = folder + "/pipe";
+                        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+                        ASSERT_TRUE(QFile::link(fifo, path));
+                    },
+                    "not a regular file"},
+        PlantedCase{"LinkToDevZero",
+                    [](const QString& path, const QString&, const QString&, const QByteArray&) {
+                        ASSERT_TRUE(QFile::link("/dev/zero", path));
+                    },
+                    "it links outside the preset folder"},
+        PlantedCase{"LinkToAPresetOutside",
+                    [](const QString& path, const QString&, const QString& outside, const QByteArray& preset) {
+                        WriteBytes(outside + "/theirs.preset.json", preset);
+                        ASSERT_TRUE(QFile::link(outside + "/theirs.preset.json", path));
+                    },
+                    "it links outside the preset folder"},
+        PlantedCase{"PresetLargerThanAPresetFileMayBe",
+                    [](const QString& path, const QString&, const QString&, const QByteArray& preset) {
+                        // Valid JSON all the same: only the size is wrong.
+                        WriteBytes(path, preset + QByteArray(int(ClientAPI::PresetFiles::MAX_FILE_SIZE), ' '));
+                    },
+                    "larger than"}),
+    [](const ::testing::TestParamInfo<PlantedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PresetStorageTest, SavingOverALinkReplacesTheLinkAndLeavesItsTarget)
+{
+    const QString outside = m_root.path() + "/notes.txt";
+    WriteBytes(outside, "the user's own notes");
+    ASSERT_TRUE(QDir().mkpath(m_dir));
+    ASSERT_TRUE(QFile::link(outside, FileOf("user-1")));
+
+    auto preset = MakePreset("user-1", "Mine");
+    PresetStorage::Create(Dir())->SetPreset(preset);
+    EXPECT_EQ(ReadBytes(outside), QByteArray("the user's own notes"));
+    EXPECT_FALSE(QFileInfo(FileOf("user-1")).isSymLink());
+    ExpectSamePreset(*PresetStorage::Create(Dir())->FindPreset("user-1"), *preset);
+}
+
+// What already sits at the file name of the preset being saved.
+struct OccupantCase
+{
+    const char* name;
+    std::function<void(const QString& path, const QByteArray& ownFile, const QByteArray& otherFile)> plant;
+    const char* reason;
+    const char* stillListed; // the id of the occupant when it is a preset
+};
+
+void PrintTo(const OccupantCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class OccupiedFileName : public PresetStorageTest, public ::testing::WithParamInterface<OccupantCase>
+{
+};
+
+TEST_P(OccupiedFileName, SavingLeavesTheOccupantAndStoresThePresetBesideIt)
+{
+    // The files of two presets, made in a scratch folder.
+    QByteArray ownFile;
+    QByteArray otherFile;
+    {
+        const std::string scratch = (m_root.path() + "/scratch").toStdString();
+        auto storage = PresetStorage::Create(scratch);
+        storage->SetPreset(MakePreset("user-1", "Before"));
+        storage->SetPreset(MakePreset("user-other", "Other"));
+        ownFile = ReadBytes(QString::fromStdString(scratch + "/" + PresetStorage::FileNameForId("user-1")));
+        otherFile = ReadBytes(QString::fromStdString(scratch + "/" + PresetStorage::FileNameForId("user-other")));
+    }
+    ASSERT_TRUE(QDir().mkpath(m_dir));
+    const QString path = FileOf("user-1");
+    GetParam().plant(path, ownFile, otherFile);
+    const QByteArray occupant = QFileInfo(path).isFile() ? ReadBytes(path) : QByteArray();
+    const QStringList before = FilesBelow(m_dir);
+
+    LogCapture log;
+    auto storage = PresetStorage::Create(Dir());
+    auto preset = MakePreset("user-1", "Saved now");
+    storage->SetPreset(preset);
+    // Saved again: the same new file is replaced, no third one appears.
+    preset->SetName("Saved again");
+    storage->SetPreset(preset);
+    EXPECT_EQ(log.CountContaining("not replacing preset file '" + AbsolutePath(path) + "': " + GetParam().reason), 1)
+        << log.Dump();
+
+    EXPECT_TRUE(QFileInfo::exists(path));
+    if (QFileInfo(path).isFile()) {
+        EXPECT_EQ(ReadBytes(path), occupant);
+    }
+    EXPECT_EQ(FilesBelow(m_dir).size(), before.size() + 1) << FilesBelow(m_dir).join(", ").toStdString();
+    auto restarted = PresetStorage::Create(Dir());
+    ExpectSamePreset(*restarted->FindPreset("user-1"), *preset);
+    if (GetParam().stillListed) {
+        EXPECT_TRUE(restarted->FindPreset(GetParam().stillListed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, OccupiedFileName,
+    ::testing::Values(
+        OccupantCase{"Truncated",
+                     [](const QString& path, const QByteArray& own, const QByteArray&) {
+                         WriteBytes(path, own.left(own.size() / 2));
+                     },
+                     "", nullptr},
+        OccupantCase{"NewerVersion",
+                     [](const QString& path, const QByteArray& own, const QByteArray&) {
+                         WriteBytes(path, ReplaceInFile(own, "\"version\": 1", "\"version\": 2"));
+                     },
+                     "unsupported version 2", nullptr},
+        OccupantCase{"AnotherPresetsFile",
+                     [](const QString& path, const QByteArray&, const QByteArray& other) { WriteBytes(path, other); },
+                     "it holds the preset 'user-other'", "user-other"},
+        OccupantCase{"Directory",
+                     [](const QString& path, const QByteArray&, const QByteArray&) {
+                         ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+                     },
+                     "not a regular file", nullptr}),
+    [](const ::testing::TestParamInfo<OccupantCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PresetStorageTest, APresetInAFileWhoseNameIsNotUtf8IsListedAndMovesToItsOwnNameOnSave)
+{
+    auto preset = MakePreset("copied", "Copied in");
+    PresetStorage::Create(Dir())->SetPreset(preset);
+    const QByteArray content = ReadBytes(FileOf("copied"));
+    ASSERT_TRUE(QFile::remove(FileOf("copied")));
+    // Latin-1 "café", as another system wrote it.
+    const QByteArray foreign = QFile::encodeName(m_dir) + "/caf\xe9.preset.json";
+    const int fd = ::open(foreign.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+
+    auto storage = PresetStorage::Create(Dir());
+    ASSERT_TRUE(storage->FindPreset("copied"));
+    ExpectSamePreset(*storage->FindPreset("copied"), *preset);
+
+    preset->SetName("Copied in, saved again");
+    storage->SetPreset(preset);
+    EXPECT_NE(::access(foreign.constData(), F_OK), 0) << "the old file would list the preset twice";
+    auto restarted = PresetStorage::Create(Dir());
+    ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
+    ExpectSamePreset(*restarted->GetUserPresets()[0], *preset);
 }
 
 } // namespace

@@ -17,6 +17,11 @@ struct StoreKind
     std::function<App::SettingsManagerPtr(const QTemporaryDir&)> create;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
 class SettingsStoreContract : public ::testing::TestWithParam<StoreKind>
 {
 protected:
@@ -55,6 +60,18 @@ TEST_P(SettingsStoreContract, TextThatIsNoBooleanReadsAsTheDefault)
     EXPECT_FALSE(m_store->ReadBool("flag", false));
     m_store->WriteString("flag", "true");
     EXPECT_TRUE(m_store->ReadBool("flag", false));
+}
+
+TEST_P(SettingsStoreContract, AnEmptyKeyIsRefusedWithAWarning)
+{
+    LogCapture log;
+    m_store->WriteBool("", true);
+    m_store->WriteString("//", "x"); // nothing is left of it once its separators go
+    m_store->WriteBool("kept", true);
+    EXPECT_FALSE(m_store->Contains(""));
+    EXPECT_EQ(m_store->ReadString("", "default"), "default");
+    EXPECT_TRUE(m_store->ReadBool("kept", false));
+    EXPECT_EQ(log.CountContaining("refusing a setting with an empty key"), 2) << log.Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +114,90 @@ TEST(IniSettingsStore, AFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "cannot write setting 'showAdvancedSettings' to '"
                                                        + path.toStdString() + "'"))
         << log.Dump();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+// QSettings reports a format error for a line without '=' and an unclosed
+// section, and would drop both when it writes the file.
+const QByteArray MALFORMED_INI = "[General]\nkeep=true\nhand-written line without a value\n[unclosed\nother=1\n";
+
+std::string MalformedReport(const QString& path)
+{
+    return "settings file '" + path.toStdString()
+           + "' is malformed; changes are kept for this session only and the file is left as it is";
+}
+
+TEST(IniSettingsStore, AMalformedFileIsReportedOnceAndNeverRewritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/settings.ini";
+    WriteFile(path, MALFORMED_INI);
+    LogCapture log;
+    // The second store on the same file sees the fault as well, although
+    // QSettings has the file parsed already.
+    for (int store = 0; store < 2; ++store) {
+        auto settings = Platform::CreateIniSettingsManager(path.toStdString());
+        EXPECT_FALSE(settings->Contains("showAdvancedSettings")) << "changes last one session";
+        EXPECT_TRUE(settings->ReadBool("keep", false)) << "what could be read is still read";
+        settings->WriteBool("showAdvancedSettings", true);
+        settings->WriteString("lastUsedPresetId", "dvd-pal");
+        settings->WriteBool("showAdvancedSettings", false);
+        EXPECT_FALSE(settings->ReadBool("showAdvancedSettings", true));
+        EXPECT_EQ(settings->ReadString("lastUsedPresetId", ""), "dvd-pal");
+    }
+    EXPECT_EQ(ReadFile(path), MALFORMED_INI);
+    EXPECT_EQ(log.CountContaining(MalformedReport(path)), 2) << log.Dump();
+    EXPECT_EQ(log.CountContaining("cannot write"), 0) << log.Dump();
+}
+
+TEST(IniSettingsStore, AFileThatAnotherProgramBreaksIsLeftAsItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/settings.ini";
+    auto store = Platform::CreateIniSettingsManager(path.toStdString());
+    store->WriteBool("showAdvancedSettings", true);
+    WriteFile(path, MALFORMED_INI);
+
+    LogCapture log;
+    store->WriteBool("keepRatioState", true);
+    store->WriteBool("keepRatioState", false);
+    EXPECT_FALSE(store->ReadBool("keepRatioState", true));
+    EXPECT_EQ(ReadFile(path), MALFORMED_INI);
+    EXPECT_EQ(log.CountContaining(MalformedReport(path)), 1) << log.Dump();
+}
+
+TEST(IniSettingsStore, AWriteThatSucceedsAfterAFailedOneIsNotReportedAsFailed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/settings.ini";
+    ASSERT_TRUE(QDir().mkpath(path));
+    auto store = Platform::CreateIniSettingsManager(path.toStdString());
+    LogCapture log;
+    store->WriteBool("showAdvancedSettings", true);
+    EXPECT_EQ(log.CountContaining("cannot write setting 'showAdvancedSettings'"), 1) << log.Dump();
+    EXPECT_TRUE(store->ReadBool("showAdvancedSettings", false)) << "kept for the session";
+
+    ASSERT_TRUE(QDir().rmdir(path));
+    log.Clear();
+    store->WriteBool("keepRatioState", true);
+    EXPECT_EQ(log.CountContaining("cannot write"), 0) << log.Dump();
+    EXPECT_TRUE(Platform::CreateIniSettingsManager(path.toStdString())->ReadBool("keepRatioState", false));
 }
 
 } // namespace
