@@ -9,7 +9,13 @@
 /// FixComboBox makes a combo box's popup honour style sheets: it gives the box
 /// a plain QListView as its view (the default delegate ignores item padding
 /// and height rules) and marks it with the dynamic property "fixedComboBox".
-/// Neither changes the box's items, current index or signals.
+/// Building a popup is most of what a combo box costs, so the view is put in
+/// when the popup is first needed: on the mouse press or key that opens it, in
+/// AdvancedComboBox::showPopup, or at once when the box has built its popup
+/// already. A plain QComboBox that code opens with showPopup() before any
+/// input shows its default view that first time. A view set after
+/// FixComboBox is kept. Neither helper changes the box's items, current index
+/// or signals.
 #include "orvex_platform_export.h"
 
 class QComboBox;

@@ -1,5 +1,7 @@
 #include "AdvancedComboBox.h"
 
+#include "gui/WidgetHelpers_p.h"
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QStyle>
@@ -13,6 +15,7 @@ AdvancedComboBox::~AdvancedComboBox() = default;
 
 void AdvancedComboBox::showPopup()
 {
+    Orvex::GUI::InstallPendingListView(this); // before view(): FixComboBox waits for the popup
     // The forms fix the boxes at 173 px; widen the popup instead of eliding
     // long entries.
     int widest = 0;

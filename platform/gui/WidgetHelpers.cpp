@@ -1,12 +1,86 @@
 #include "WidgetHelpers.h"
+#include "WidgetHelpers_p.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QListView>
+#include <QPointer>
 #include <QStyle>
 #include <QVariant>
 
 namespace Orvex {
 namespace GUI {
+
+namespace {
+
+const char* const kFixedProperty = "fixedComboBox";
+// Set while a box waits for its list view.
+const char* const kPendingProperty = "orvexListViewPending";
+
+// A box builds its whole drop-down (container, view, scrollers, selection model)
+// the first time anything asks for its view; most boxes are never opened. The
+// list view is therefore installed when the popup is first needed: on the press
+// or key that opens it, or from AdvancedComboBox::showPopup.
+class ListViewInstaller : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static ListViewInstaller* Instance()
+    {
+        // One for all boxes; it goes with the application.
+        static QPointer<ListViewInstaller> instance;
+        if (!instance)
+            instance = new ListViewInstaller(QCoreApplication::instance());
+        return instance;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            if (auto* box = qobject_cast<QComboBox*>(watched))
+                InstallPendingListView(box);
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// Whether the box has built its popup already (someone asked for its view).
+bool HasPopup(const QComboBox* box)
+{
+    for (const QObject* child : box->children()) {
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->windowType() == Qt::Popup)
+            return true;
+    }
+    return false;
+}
+
+void InstallListView(QComboBox* box)
+{
+    box->setView(new QListView(box));
+}
+
+} // namespace
+
+void InstallPendingListView(QComboBox* comboBox)
+{
+    if (!comboBox || !comboBox->property(kPendingProperty).toBool())
+        return;
+    comboBox->setProperty(kPendingProperty, QVariant());
+    comboBox->removeEventFilter(ListViewInstaller::Instance());
+    // A view set by other code since FixComboBox stays, as it would have had
+    // FixComboBox replaced the view at once.
+    if (HasPopup(comboBox) && qstrcmp(comboBox->view()->metaObject()->className(), "QComboBoxListView") != 0)
+        return;
+    InstallListView(comboBox);
+}
 
 void RoundWidgetCorners(QWidget* widget)
 {
@@ -24,10 +98,16 @@ void FixComboBox(QComboBox* comboBox)
         return;
     // Idempotent: a second call must not replace the view again (that would
     // drop the selection model other code may hold).
-    if (comboBox->property("fixedComboBox").toBool())
+    if (comboBox->property(kFixedProperty).toBool())
         return;
-    comboBox->setView(new QListView(comboBox));
-    comboBox->setProperty("fixedComboBox", true);
+    comboBox->setProperty(kFixedProperty, true);
+    if (HasPopup(comboBox)) {
+        // Built already: nothing to save by waiting.
+        InstallListView(comboBox);
+        return;
+    }
+    comboBox->setProperty(kPendingProperty, true);
+    comboBox->installEventFilter(ListViewInstaller::Instance());
 }
 
 } // namespace GUI

@@ -1,6 +1,7 @@
 #include "AdvancedComboBox.h"
 #include "RColorPicker.h"
 #include "WidgetHelpers.h"
+#include "WidgetLeakCheck.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,7 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QListView>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -80,23 +86,133 @@ TEST(AdvancedComboBox, PopupIsWideEnoughForTheLongestEntry)
     EXPECT_EQ(box.width(), 173);
 }
 
-TEST(WidgetHelpers, FixComboBoxKeepsItemsSelectionAndIsIdempotent)
+// Whether the box has built its drop-down (a popup window among its children).
+bool HasPopup(const QComboBox& box)
 {
-    QComboBox box;
+    for (const QObject* child : box.children()) {
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->windowType() == Qt::Popup)
+            return true;
+    }
+    return false;
+}
+
+void Fill(QComboBox& box)
+{
     box.addItems({"one", "two", "three"});
-    box.setCurrentIndex(2);
-    QSignalSpy indexChanged(&box, qOverload<int>(&QComboBox::currentIndexChanged));
-    Orvex::GUI::FixComboBox(&box);
-    QAbstractItemView* view = box.view();
-    Orvex::GUI::FixComboBox(&box);
-    EXPECT_EQ(box.view(), view);
-    EXPECT_EQ(box.count(), 3);
-    EXPECT_EQ(box.currentIndex(), 2);
-    EXPECT_EQ(indexChanged.count(), 0);
+    box.setCurrentIndex(1);
+}
+
+// Item rules that only the list view's delegate honours. Like any style change
+// it makes a box build its drop-down with the default view.
+void Style(QComboBox& box)
+{
+    box.setStyleSheet("QComboBox QAbstractItemView::item { min-height: 30px; padding-left: 12px; }");
+}
+
+// The opening gestures a box meets, each on a plain and an advanced box.
+struct Opening {
+    const char* name;
+    bool advanced;
+    std::function<void(QComboBox&)> open;
+};
+
+class WidgetHelpers : public WidgetTest
+{
+};
+
+TEST_F(WidgetHelpers, FixComboBoxGivesTheListViewWhenThePopupFirstOpens)
+{
+    const Opening openings[] = {
+        {"mouse press on a plain box", false, [](QComboBox& box) { QTest::mouseClick(&box, Qt::LeftButton); }},
+        {"mouse press on an advanced box", true, [](QComboBox& box) { QTest::mouseClick(&box, Qt::LeftButton); }},
+        {"F4 on a plain box", false, [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_F4); }},
+        {"Alt+Down on an advanced box", true, [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier); }},
+        {"showPopup of an advanced box", true, [](QComboBox& box) { box.showPopup(); }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        // The reference: the list view put in at once, as the helper once did.
+        QComboBox reference;
+        Fill(reference);
+        reference.setView(new QListView(&reference));
+        Style(reference);
+        reference.show();
+        reference.showPopup();
+
+        std::unique_ptr<QComboBox> box(opening.advanced ? new Orvex::Gui::AdvancedComboBox : new QComboBox);
+        Fill(*box);
+        QSignalSpy indexChanged(box.get(), qOverload<int>(&QComboBox::currentIndexChanged));
+        Orvex::GUI::FixComboBox(box.get());
+        EXPECT_TRUE(box->property("fixedComboBox").toBool());
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_FALSE(HasPopup(*box)) << "the drop-down is built before anyone opens it";
+        Style(*box);
+
+        opening.open(*box);
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(view->isVisible()) << "the popup did not open";
+        EXPECT_STREQ(view->metaObject()->className(), "QListView");
+        EXPECT_STREQ(view->itemDelegate()->metaObject()->className(),
+                     reference.view()->itemDelegate()->metaObject()->className());
+        EXPECT_EQ(view->model(), box->model());
+        EXPECT_EQ(view->currentIndex().row(), 1);
+        EXPECT_EQ(box->currentIndex(), 1);
+        EXPECT_EQ(indexChanged.count(), 0);
+        // The style sheet's item rules reach the rows, as with the reference.
+        EXPECT_EQ(view->visualRect(box->model()->index(0, 0)).height(),
+                  reference.view()->visualRect(reference.model()->index(0, 0)).height());
+        EXPECT_GE(view->visualRect(box->model()->index(0, 0)).height(), 30);
+
+        // Behaviour as before: the keys move through the rows and choose one,
+        // with the signals the reference gives.
+        QSignalSpy activated(box.get(), qOverload<int>(&QComboBox::activated));
+        QSignalSpy highlighted(box.get(), qOverload<int>(&QComboBox::highlighted));
+        QSignalSpy referenceHighlighted(&reference, qOverload<int>(&QComboBox::highlighted));
+        for (QAbstractItemView* v : {view, reference.view()}) {
+            QTest::keyClick(v, Qt::Key_Down);
+            QTest::keyClick(v, Qt::Key_Return);
+        }
+        EXPECT_EQ(highlighted.count(), referenceHighlighted.count());
+        EXPECT_EQ(reference.currentIndex(), 2);
+        EXPECT_EQ(box->currentIndex(), 2);
+        EXPECT_EQ(activated.count(), 1);
+        EXPECT_FALSE(view->isVisible());
+
+        // Later openings keep that view.
+        opening.open(*box);
+        EXPECT_EQ(box->view(), view);
+        box->hidePopup();
+    }
+}
+
+TEST_F(WidgetHelpers, FixComboBoxIsIdempotentAndKeepsAViewSetByOthers)
+{
+    QComboBox built;
+    Fill(built);
+    built.view(); // the drop-down exists: the list view goes in at once
+    Orvex::GUI::FixComboBox(&built);
+    QAbstractItemView* view = built.view();
+    EXPECT_STREQ(view->metaObject()->className(), "QListView");
+    Orvex::GUI::FixComboBox(&built);
+    EXPECT_EQ(built.view(), view) << "a second call replaced the view";
+    EXPECT_EQ(built.currentIndex(), 1);
+
+    QComboBox chosen;
+    Fill(chosen);
+    Orvex::GUI::FixComboBox(&chosen);
+    auto* own = new QListView(&chosen);
+    own->setObjectName("own");
+    chosen.setView(own);
+    chosen.show();
+    QTest::mouseClick(&chosen, Qt::LeftButton);
+    EXPECT_EQ(chosen.view(), own) << "the helper replaced a view set after it";
+    chosen.hidePopup();
+
     Orvex::GUI::FixComboBox(nullptr);
 }
 
-TEST(WidgetHelpers, RoundWidgetCornersMarksTheWidgetForStyleSheets)
+TEST_F(WidgetHelpers, RoundWidgetCornersMarksTheWidgetForStyleSheets)
 {
     QWidget widget;
     Orvex::GUI::RoundWidgetCorners(&widget);
