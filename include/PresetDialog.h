@@ -9,6 +9,15 @@
 /// userPresets = dialog.GetUserPresets(); // saves and deletes made in the dialog
 /// \endcode
 ///
+/// Storing: OK after an edit stores the working copy as the user preset
+/// "Custom *" (translated). There is one custom preset: each such OK replaces
+/// the previous one, under its id, in the storage and in GetUserPresets alike,
+/// so a restarted host lists exactly what GetUserPresets returned. Save as over
+/// a user preset's name (after Yes) likewise takes that preset's id and place.
+/// When the storage cannot write or delete (a read-only or full disk), an
+/// alert says so and why; the dialog stays open with the list and the edit as
+/// they were.
+///
 /// A null preset storage is accepted: the list then shows every preset under
 /// its own name (GetName) and an edited copy keeps the listed preset's name;
 /// nothing can be stored or deleted, so OK with edits, Save as and Delete log
