@@ -54,13 +54,16 @@ std::list<std::string> TagsOf(const Conf::IPreset& preset)
     return tags;
 }
 
-void ExpectSamePreset(const Conf::IPreset& actual, const Conf::IPreset& expected)
+// A missing preset fails the test rather than crashing it (a crash would skip
+// the clean-up of a mounted file system).
+void ExpectSamePreset(const Conf::ConstPresetPtr& actual, const Conf::IPreset& expected)
 {
-    EXPECT_EQ(actual.GetId(), expected.GetId());
-    EXPECT_EQ(actual.GetName(), expected.GetName());
-    EXPECT_EQ(actual.GetShortName(), expected.GetShortName());
-    EXPECT_EQ(TagsOf(actual), TagsOf(expected));
-    EXPECT_EQ(actual.GetPresetData(), expected.GetPresetData());
+    ASSERT_TRUE(actual) << "no preset '" << expected.GetId() << "'";
+    EXPECT_EQ(actual->GetId(), expected.GetId());
+    EXPECT_EQ(actual->GetName(), expected.GetName());
+    EXPECT_EQ(actual->GetShortName(), expected.GetShortName());
+    EXPECT_EQ(TagsOf(*actual), TagsOf(expected));
+    EXPECT_EQ(actual->GetPresetData(), expected.GetPresetData());
 }
 
 QByteArray ReadBytes(const QString& path)
@@ -127,8 +130,8 @@ TEST_F(PresetStorageTest, RestartedStorageSeesExactlyWhatWasStored)
     auto restarted = PresetStorage::Create(Dir());
     const auto presets = restarted->GetUserPresets();
     ASSERT_EQ(presets.size(), 2u);
-    ExpectSamePreset(*restarted->FindPreset("user-1"), *first);
-    ExpectSamePreset(*restarted->FindPreset("user-3"), *third);
+    ExpectSamePreset(restarted->FindPreset("user-1"), *first);
+    ExpectSamePreset(restarted->FindPreset("user-3"), *third);
     EXPECT_FALSE(restarted->FindPreset("user-2"));
     EXPECT_EQ(FilesBelow(m_dir).size(), 2) << FilesBelow(m_dir).join(", ").toStdString();
 }
@@ -188,14 +191,14 @@ TEST_F(PresetStorageTest, LeftOverTemporaryFilesOfACrashedWriteAreIgnored)
     LogCapture log;
     auto restarted = PresetStorage::Create(Dir());
     ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
-    ExpectSamePreset(*restarted->FindPreset("user-1"), *stored);
+    ExpectSamePreset(restarted->FindPreset("user-1"), *stored);
     EXPECT_EQ(log.CountContaining("skipping"), 0) << log.Dump();
     EXPECT_TRUE(QFile::exists(temporary));
 
     // The next write of the same preset still replaces the old file whole.
     stored->SetName("Survivor, saved again");
     restarted->SetPreset(stored);
-    ExpectSamePreset(*PresetStorage::Create(Dir())->FindPreset("user-1"), *stored);
+    ExpectSamePreset(PresetStorage::Create(Dir())->FindPreset("user-1"), *stored);
 }
 
 struct BadFileCase
@@ -229,7 +232,7 @@ TEST_P(UnreadablePresetFile, IsReportedKeptUntouchedAndDoesNotHideTheOthers)
     LogCapture log;
     auto restarted = PresetStorage::Create(Dir());
     ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
-    ExpectSamePreset(*restarted->FindPreset("user-good"), *survivor);
+    ExpectSamePreset(restarted->FindPreset("user-good"), *survivor);
     const std::string expected =
         "skipping unreadable preset file '" + QFileInfo(badPath).absoluteFilePath().toStdString() + "'";
     EXPECT_EQ(log.CountContaining(expected), 1) << log.Dump();
@@ -288,7 +291,7 @@ TEST_P(HostilePresetId, StaysInsideTheDirectoryAndRoundTrips)
 
     auto restarted = PresetStorage::Create(Dir());
     ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
-    ExpectSamePreset(*restarted->GetUserPresets()[0], *preset);
+    ExpectSamePreset(restarted->GetUserPresets()[0], *preset);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -409,10 +412,10 @@ TEST_P(RefusedWrite, ThrowsIOExceptionAndKeepsTheStoredPreset)
         << message;
     EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
 
-    ExpectSamePreset(*storage->FindPreset("user-1"), *stored);
+    ExpectSamePreset(storage->FindPreset("user-1"), *stored);
     EXPECT_EQ(ReadBytes(FileOf("user-1")), before);
     EXPECT_EQ(FilesBelow(m_dir), QStringList{QFileInfo(FileOf("user-1")).fileName()}) << "no temporary file stays";
-    ExpectSamePreset(*PresetStorage::Create(Dir())->FindPreset("user-1"), *stored);
+    ExpectSamePreset(PresetStorage::Create(Dir())->FindPreset("user-1"), *stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -458,8 +461,8 @@ TEST_F(PresetStorageTest, AFullFileSystemKeepsTheOldPresetAcrossARestart)
 
     const std::string message = WriteError(storage, MakePreset("user-1", "Edited"));
     EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
-    ExpectSamePreset(*storage->FindPreset("user-1"), *stored);
-    ExpectSamePreset(*PresetStorage::Create(dir)->FindPreset("user-1"), *stored);
+    ExpectSamePreset(storage->FindPreset("user-1"), *stored);
+    ExpectSamePreset(PresetStorage::Create(dir)->FindPreset("user-1"), *stored);
 }
 
 // Things another program may plant in the folder; each is skipped with a
@@ -502,7 +505,7 @@ TEST_P(PlantedFile, IsSkippedWithAWarningAndTheRestLoads)
     LogCapture log;
     auto restarted = PresetStorage::Create(Dir());
     ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
-    ExpectSamePreset(*restarted->FindPreset("user-good"), *good);
+    ExpectSamePreset(restarted->FindPreset("user-good"), *good);
     EXPECT_EQ(log.CountContaining("skipping unreadable preset file '" + AbsolutePath(path) + "': " + GetParam().reason),
               1)
         << log.Dump();
@@ -548,7 +551,7 @@ TEST_F(PresetStorageTest, SavingOverALinkReplacesTheLinkAndLeavesItsTarget)
     PresetStorage::Create(Dir())->SetPreset(preset);
     EXPECT_EQ(ReadBytes(outside), QByteArray("the user's own notes"));
     EXPECT_FALSE(QFileInfo(FileOf("user-1")).isSymLink());
-    ExpectSamePreset(*PresetStorage::Create(Dir())->FindPreset("user-1"), *preset);
+    ExpectSamePreset(PresetStorage::Create(Dir())->FindPreset("user-1"), *preset);
 }
 
 // What already sits at the file name of the preset being saved.
@@ -604,7 +607,7 @@ TEST_P(OccupiedFileName, SavingLeavesTheOccupantAndStoresThePresetBesideIt)
     }
     EXPECT_EQ(FilesBelow(m_dir).size(), before.size() + 1) << FilesBelow(m_dir).join(", ").toStdString();
     auto restarted = PresetStorage::Create(Dir());
-    ExpectSamePreset(*restarted->FindPreset("user-1"), *preset);
+    ExpectSamePreset(restarted->FindPreset("user-1"), *preset);
     if (GetParam().stillListed) {
         EXPECT_TRUE(restarted->FindPreset(GetParam().stillListed));
     }
@@ -647,15 +650,14 @@ TEST_F(PresetStorageTest, APresetInAFileWhoseNameIsNotUtf8IsListedAndMovesToItsO
     ::close(fd);
 
     auto storage = PresetStorage::Create(Dir());
-    ASSERT_TRUE(storage->FindPreset("copied"));
-    ExpectSamePreset(*storage->FindPreset("copied"), *preset);
+    ExpectSamePreset(storage->FindPreset("copied"), *preset);
 
     preset->SetName("Copied in, saved again");
     storage->SetPreset(preset);
     EXPECT_NE(::access(foreign.constData(), F_OK), 0) << "the old file would list the preset twice";
     auto restarted = PresetStorage::Create(Dir());
     ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
-    ExpectSamePreset(*restarted->GetUserPresets()[0], *preset);
+    ExpectSamePreset(restarted->GetUserPresets()[0], *preset);
 }
 
 } // namespace
