@@ -22,8 +22,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <list>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <set>
 #include <string>
 #include <utility>
@@ -148,17 +152,47 @@ struct HostSession
         QFile blocker(PresetFolder());
         return blocker.open(QIODevice::WriteOnly);
     }
-    // The stored file of the preset cannot be removed: a folder takes its place.
-    bool MakeUndeletable(const std::string& id) const
+    QString StoredFile(const std::string& id) const
     {
-        const QString path =
-            PresetFolder() + "/" + QString::fromStdString(Orvex::ClientAPI::PresetStorage::FileNameForId(id));
-        return QFile::remove(path) && QDir().mkpath(path + "/keep");
+        return PresetFolder() + "/" + QString::fromStdString(Orvex::ClientAPI::PresetStorage::FileNameForId(id));
     }
     QStringList StoredFiles() const
     {
         return QDir(PresetFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     }
+};
+
+// While alive, the file cannot be removed, not even by root (the tests run as
+// root, for whom rights change nothing): it carries the immutable flag.
+// Held() is false where the file system or the process cannot set the flag.
+class ImmutableFile
+{
+public:
+    explicit ImmutableFile(const QString& path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY))
+    {
+        int flags = 0;
+        if (m_fd < 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return;
+        flags |= FS_IMMUTABLE_FL;
+        m_held = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFile()
+    {
+        int flags = 0;
+        if (m_held && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool Held() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
 };
 
 // What the person met in the name dialog that an action opened.

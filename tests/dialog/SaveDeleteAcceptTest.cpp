@@ -353,7 +353,9 @@ TEST_F(SaveDeleteAcceptTest, DeleteThatCannotRemoveTheFileAlertsAndKeepsThePrese
     EditSomething();
     SaveAs("Sticky");
     const ConstPresetPtr sticky = dialog->GetUserPresets().at(0);
-    ASSERT_TRUE(host.MakeUndeletable(sticky->GetId()));
+    ImmutableFile pinned(host.StoredFile(sticky->GetId()));
+    if (!pinned.Held())
+        GTEST_SKIP() << "this file system cannot keep a file from being removed";
 
     AlertBox::ScopedAnswer ok(QMessageBox::Ok);
     QTest::mouseClick(DeleteButton(), Qt::LeftButton);
