@@ -17,6 +17,7 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvex {
@@ -108,6 +109,7 @@ void PresetDialog::Stream::Clear()
     m_rulesBySource.clear();
     m_rulesByTarget.clear();
     m_ruleOnlyValues.clear();
+    m_resetTargets.clear();
     for (auto& [layout, entry] : m_widgets) {
         if (entry.widget)
             entry.widget->RemoveNotificationSink(this);
@@ -411,8 +413,10 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
     const auto otherRuleHolds = [&](size_t index) {
         if (holds[index] == Holds::Unknown) {
             const Conf::IPresetRule& rule = *m_rules[index].rule;
-            bool result = false;
-            if (!rule.GetSourcePath().empty()) {
+            // A rule without source always holds, here too: otherwise a target that
+            // another rule narrows would lose it until the next load.
+            bool result = rule.GetSourcePath().empty();
+            if (!result) {
                 if (const auto source = FindControl(rule.GetSourcePath()))
                     result = rule.GetCondition()->IsAllowed(source->GetValue());
             }
@@ -460,13 +464,23 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
     if (changedPath.empty()) {
         for (size_t i = 0; i < m_rules.size(); ++i)
             visit(i);
-    } else {
-        const auto bySource = m_rulesBySource.find(changedPath);
-        if (bySource != m_rulesBySource.end()) {
-            for (const size_t i : bySource->second)
-                visit(i);
-        }
+        return targets;
     }
+    std::vector<size_t> rules;
+    const auto bySource = m_rulesBySource.find(changedPath);
+    if (bySource != m_rulesBySource.end())
+        rules = bySource->second;
+    // A target given back its own constraint gets its rules without source again.
+    const auto noSource = m_rulesBySource.find(std::string());
+    if (noSource != m_rulesBySource.end()) {
+        for (const size_t i : noSource->second) {
+            if (m_resetTargets.count(m_rules[i].rule->GetTargetPath()) != 0)
+                rules.push_back(i);
+        }
+        std::sort(rules.begin(), rules.end());
+    }
+    for (const size_t i : rules)
+        visit(i);
     return targets;
 }
 
@@ -475,6 +489,7 @@ void PresetDialog::Stream::ApplyRules(const std::string& changedPath)
     if (!changedPath.empty())
         ResetRuleTargets(changedPath);
     const TargetMap targets = CollectRuleConstraints(changedPath);
+    m_resetTargets.clear();
     for (const auto& [path, merger] : targets) {
         if (!merger)
             continue;
@@ -510,6 +525,7 @@ void PresetDialog::Stream::ResetRuleTargets(const std::string& changedPath)
             continue;
         const Property saved = target->GetValue();
         target->Reset();
+        m_resetTargets.insert(rule.GetTargetPath());
         ResetSetting(rule.GetTargetPath(), saved);
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -82,7 +83,6 @@ public:
     const std::map<QLayout*, WidgetEntry>& Widgets() const { return m_widgets; }
 
 private:
-    void RunAdvancedHook(QWidget* widget);
     void IndexRules();
 
     std::string m_type;
@@ -106,6 +106,9 @@ private:
     std::unordered_map<std::string, std::vector<size_t>> m_rulesByTarget;
     // Per rule: its target constraint only offers a value list (see CollectRuleConstraints).
     std::vector<bool> m_ruleOnlyValues;
+    // Targets that ResetRuleTargets gave back their own constraint since the last
+    // ApplyRules: their rules without source are applied to them again.
+    std::set<std::string> m_resetTargets;
 };
 
 } // namespace Gui

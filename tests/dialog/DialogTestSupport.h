@@ -19,6 +19,14 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace DialogTest {
 
 inline const std::vector<Orvex::Conf::ConstPresetPtr>& BuiltInPresets()

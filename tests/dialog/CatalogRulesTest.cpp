@@ -1,0 +1,170 @@
+// Rules the built-in catalog does not have: the built-in catalog copied to a
+// temporary folder with a few rules added, made the active catalog.
+#include "DialogTestSupport.h"
+#include "LogCapture.h"
+#include "WidgetLeakCheck.h"
+
+#include "AlertBox.h"
+#include "Localization.h"
+#include "PropertySerializer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <functional>
+
+using namespace DialogTest;
+using Orvex::Core::Property;
+
+namespace {
+
+Property Parse(std::string text)
+{
+    Property tree;
+    Orvex::Core::PropertySerializer::Deserialize(tree, Orvex::Core::DataInputString::Create(&text), true);
+    return tree;
+}
+
+std::string Write(const Property& tree)
+{
+    std::string text;
+    Orvex::Core::PropertySerializer::Serialize(tree, Orvex::Core::DataOutputString::Create(&text), true);
+    return text;
+}
+
+// The built-in catalog with edits to its files (by file name), active while alive.
+class EditedCatalog
+{
+public:
+    using Edit = std::function<void(const std::string& file, Property& catalog)>;
+
+    explicit EditedCatalog(const Edit& edit)
+    {
+        const QDir builtIn(QStringLiteral(":/catalog"));
+        for (const QString& name : builtIn.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+            QFile in(builtIn.filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << name.toStdString();
+            Property tree = Parse(in.readAll().toStdString());
+            edit(name.toStdString(), tree);
+            QFile out(m_folder.filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly)) << name.toStdString();
+            out.write(QByteArray::fromStdString(Write(tree)));
+        }
+        Orvex::Platform::SetActiveCatalog(Orvex::Platform::LoadCatalog(m_folder.path().toStdString()));
+    }
+    ~EditedCatalog() { Orvex::Platform::SetActiveCatalog(nullptr); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Adds rules (serialized text of the "rules" node) to the MP4 container.
+EditedCatalog::Edit Mp4Rules(const std::string& rules, const std::string& texts = "{\"texts\": {}}")
+{
+    return [=](const std::string& file, Property& catalog) {
+        if (file == "formats.json")
+            catalog["formats"]["mp4"].SetChild("rules", Parse(rules));
+        if (file == "texts.core.json") {
+            for (const Property& text : Parse(texts))
+                catalog["texts"]["core"].SetChild(text.Name(), text);
+        }
+    };
+}
+
+QStringList Items(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+QString Text(const std::string& key)
+{
+    return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
+}
+
+void ChooseWithKeys(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString() << " is not offered";
+    box->setFocus();
+    while (box->currentIndex() < target)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > target)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+QComboBox* BoxIn(const QWidget& dialog, const char* layoutName, const char* name)
+{
+    const auto* layout = Child<QLayout>(dialog, layoutName);
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (QWidget* widget = layout->itemAt(i)->widget())
+            if (auto* box = widget->findChild<QComboBox*>(QString::fromLatin1(name)))
+                return box;
+    }
+    ADD_FAILURE() << "no combo box " << name << " in " << layoutName;
+    return nullptr;
+}
+
+// Sample rates the MP4 container allows whatever the codec: no 32 and 48 kHz.
+const char* const Mp4RateRule = R"({"rules": {
+  "mp4-rates": {
+    "target": "resampleFilter/resample/sampleRate",
+    "constraint": {"type": "values", "description": "rule.test.mp4Rates", "values": {
+      "0": {"label": "sampleRate.original", "value": -1},
+      "1": {"label": "sampleRate.22050", "value": 22050},
+      "2": {"label": "sampleRate.44100", "value": 44100}}}
+  }
+}})";
+
+class CatalogRules : public WidgetTest
+{
+protected:
+    Host host;
+};
+
+TEST_F(CatalogRules, TwoRulesOnOneTargetIntersectAndTheRuleWithoutSourceStays)
+{
+    EditedCatalog catalog(Mp4Rules(Mp4RateRule));
+    const auto dialog = host.Open("mp4-h264-720p");
+    dialog->show();
+    QComboBox* rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
+    ASSERT_TRUE(rates);
+    const QStringList container = {Text("sampleRate.original"), Text("sampleRate.22050"), Text("sampleRate.44100")};
+    EXPECT_EQ(Items(*rates), container) << "the container's rule holds at load";
+
+    QComboBox* codecs = BoxIn(*dialog, "audioCodecSelectLayout", "codecBox");
+    ChooseWithKeys(codecs, Text("mp3"));
+    EXPECT_EQ(Items(*rates), (QStringList{Text("sampleRate.original"), Text("sampleRate.44100")}))
+        << "MP3's rates and the container's, both";
+
+    ChooseWithKeys(codecs, Text("aac"));
+    EXPECT_EQ(Items(*rates), container) << "leaving MP3 gives back the container's rule, not the filter's whole list";
+}
+
+TEST_F(CatalogRules, RulesOnSettingsNoWidgetHasAreSkippedWithTheirLines)
+{
+    EditedCatalog catalog(Mp4Rules(R"({"rules": {
+      "missing-source": {
+        "source": "nowhere/x",
+        "condition": {"type": "any"},
+        "target": "resampleFilter/resample/sampleRate",
+        "constraint": {"type": "values", "values": {"0": {"label": "sampleRate.44100", "value": 44100}}}
+      },
+      "missing-target": {
+        "target": "nowhere/y",
+        "constraint": {"type": "values", "values": {"0": {"label": "sampleRate.44100", "value": 44100}}}
+      }
+    }})"));
+    LogCapture log(52);
+    const auto dialog = host.Open("mp4-h264-720p");
+
+    EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "Setting 'nowhere/x' is not found!")) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogCapture::Verbose(51), "Setting 'nowhere/y' is not found!")) << log.Dump();
+    QComboBox* rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
+    ASSERT_TRUE(rates);
+    EXPECT_GT(rates->count(), 1) << "neither rule narrowed anything";
+}
+
+} // namespace
