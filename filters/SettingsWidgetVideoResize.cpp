@@ -67,11 +67,6 @@ bool IsUnscaled(const std::string& frameSize)
            || frameSize == IResize::FRAME_SIZE_QUARTER_ORIGINAL;
 }
 
-QPixmap Preview(const QString& name)
-{
-    return QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/mode_%1.png").arg(name));
-}
-
 // Resets a flag even when the guarded step throws.
 class FlagDown
 {
@@ -381,8 +376,8 @@ void SettingsWidgetVideoResize::ResizeMethodChanged()
     else if (value.Type() != PropertyTypes::Array)
         BOOST_THROW_EXCEPTION(std::logic_error("Ugly"));
 
-    const QPixmap source = Preview(QStringLiteral("original"));
-    QPixmap result = source;
+    const QString source = QStringLiteral("original");
+    QString result = source;
     if (!unscaled) {
         const auto control = GetControl(ResizeTag(IResize::MODE));
         if (!control)
@@ -390,12 +385,26 @@ void SettingsWidgetVideoResize::ResizeMethodChanged()
         const Property mode = control->GetValue();
         if (mode.IsEmpty())
             return;
-        result = Preview(QString::fromStdString(mode.GetString()));
+        result = QString::fromStdString(mode.GetString());
     }
-    m_ui->image1->setPixmap(source);
+    // The mode list is refilled on every frame-size change, and each refill
+    // lands here again: the labels change only when the pictures do.
+    if (source == m_shownSource && result == m_shownResult)
+        return;
+    m_ui->image1->setPixmap(Preview(source));
     m_ui->image1->adjustSize();
-    m_ui->image2->setPixmap(result);
+    m_ui->image2->setPixmap(Preview(result));
     m_ui->image2->adjustSize();
+    m_shownSource = source;
+    m_shownResult = result;
+}
+
+const QPixmap& SettingsWidgetVideoResize::Preview(const QString& name)
+{
+    auto found = m_previews.find(name);
+    if (found == m_previews.end())
+        found = m_previews.emplace(name, QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/mode_%1.png").arg(name))).first;
+    return found->second;
 }
 
 void SettingsWidgetVideoResize::ResizeValueChanged()

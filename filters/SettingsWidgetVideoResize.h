@@ -5,8 +5,11 @@
 #include "framework/SettingsWidgetBase.h"
 #include "presetui_export.h"
 
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -77,6 +80,9 @@ private:
                                  double factor);
     void UpdateProportion();
     void NotifyResizeSetting(const std::string& key);
+    /// The preview picture of a mode ("original" or a resize mode's value),
+    /// loaded from the resources at its first use only.
+    const QPixmap& Preview(const QString& name);
 
     std::unique_ptr<::Ui::SettingsWidgetVideoResize> m_ui;
     Core::DomainLocalizationManager m_localization;
@@ -88,6 +94,11 @@ private:
     int64_t m_cachedWidth = 0; // of the last SetData
     int64_t m_cachedHeight = 0;
     int64_t m_fixedEntryCount = 0; // entries before the preset sizes: 6 with the built-in list, else 0
+    // The preview pictures loaded so far, by name: one drive refills the mode
+    // list several times, and each refill asks for the pictures again.
+    std::map<QString, QPixmap> m_previews;
+    QString m_shownSource; // the preview names on image1 and image2; empty before the first
+    QString m_shownResult;
 };
 
 } // namespace Gui
