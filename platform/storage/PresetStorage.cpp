@@ -144,6 +144,7 @@ struct PresetStorage::Private
 
     std::string directory;
     QByteArray nativeDirectory; // absolute
+    QByteArray canonicalDirectory; // every link resolved: what a link in it may lead into
     std::map<std::string, Entry> entries; // by preset id
     std::set<QByteArray> reportedOccupants; // files in the way of a save, warned about once
 
@@ -158,7 +159,7 @@ struct PresetStorage::Private
 
 Conf::PresetPtr PresetStorage::Private::ReadPreset(const QByteArray& path, std::string& problem) const
 {
-    const PresetFiles::ReadResult file = PresetFiles::Read(PresetFiles::CanonicalDirectory(nativeDirectory), path);
+    const PresetFiles::ReadResult file = PresetFiles::Read(canonicalDirectory, path);
     if (!file.ok) {
         problem = file.problem;
         return nullptr;
@@ -301,6 +302,7 @@ PresetStorage::PresetStorage(const std::string& directory) : d(new Private)
         LOG(WARNING) << "cannot create the preset directory '" << directory << "'";
         return;
     }
+    d->canonicalDirectory = PresetFiles::CanonicalDirectory(d->nativeDirectory);
     d->Load();
 }
 

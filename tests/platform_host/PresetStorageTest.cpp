@@ -636,6 +636,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "not a regular file", nullptr}),
     [](const ::testing::TestParamInfo<OccupantCase>& info) { return std::string(info.param.name); });
 
+TEST_F(PresetStorageTest, DeletingLeavesAFileThatAnotherProgramChangedSinceLoading)
+{
+    auto storage = PresetStorage::Create(Dir());
+    auto preset = MakePreset("user-1", "Mine");
+    storage->SetPreset(preset);
+    // A newer version of the program rewrote the file meanwhile.
+    const QByteArray newer = ReplaceInFile(ReadBytes(FileOf("user-1")), "\"version\": 1", "\"version\": 2");
+    WriteBytes(FileOf("user-1"), newer);
+
+    LogCapture log;
+    storage->DeletePreset(preset);
+    EXPECT_FALSE(storage->FindPreset("user-1"));
+    EXPECT_EQ(ReadBytes(FileOf("user-1")), newer);
+    EXPECT_EQ(log.CountContaining("not removing the preset file '" + AbsolutePath(FileOf("user-1"))
+                                  + "': unsupported version 2"),
+              1)
+        << log.Dump();
+}
+
 TEST_F(PresetStorageTest, APresetInAFileWhoseNameIsNotUtf8IsListedAndMovesToItsOwnNameOnSave)
 {
     auto preset = MakePreset("copied", "Copied in");
