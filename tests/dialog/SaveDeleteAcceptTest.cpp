@@ -6,6 +6,7 @@
 
 #include "AlertBox.h"
 #include "PresetDialog.h"
+#include "PropertySerializer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,46 @@ void ExpectSamePresets(const std::vector<ConstPresetPtr>& actual, const std::vec
         EXPECT_EQ(actual[i]->GetPresetData(), expected[i]->GetPresetData()) << actual[i]->GetName();
     }
 }
+
+Orvex::Core::Property Parse(std::string text)
+{
+    Orvex::Core::Property tree;
+    Orvex::Core::PropertySerializer::Deserialize(tree, Orvex::Core::DataInputString::Create(&text), true);
+    return tree;
+}
+
+// While alive, the active catalog is the built-in one with one more MP4 rule
+// that the loaded MP4 presets break (their quality is within 0..30).
+class BrokenMp4RuleCatalog
+{
+public:
+    BrokenMp4RuleCatalog()
+    {
+        const QDir builtIn(QStringLiteral(":/catalog"));
+        for (const QString& name : builtIn.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+            QFile in(builtIn.filePath(name));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << name.toStdString();
+            Orvex::Core::Property tree = Parse(in.readAll().toStdString());
+            if (name == "formats.json")
+                tree["formats"]["mp4"].SetChild("rules", Parse(R"({"rules": {"no-low-quality": {
+                    "target": "videoCodec/quality",
+                    "constraint": {"type": "not", "description": "rule.test.quality",
+                                   "of": {"type": "int", "min": 0, "max": 30}}}}})"));
+            if (name == "texts.core.json")
+                tree["texts"]["core"].SetChild("rule.test.quality", "quality above 30");
+            std::string text;
+            Orvex::Core::PropertySerializer::Serialize(tree, Orvex::Core::DataOutputString::Create(&text), true);
+            QFile out(m_folder.filePath(name));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly)) << name.toStdString();
+            out.write(QByteArray::fromStdString(text));
+        }
+        Orvex::Platform::SetActiveCatalog(Orvex::Platform::LoadCatalog(m_folder.path().toStdString()));
+    }
+    ~BrokenMp4RuleCatalog() { Orvex::Platform::SetActiveCatalog(nullptr); }
+
+private:
+    QTemporaryDir m_folder;
+};
 
 class SaveDeleteAcceptTest : public WidgetTest
 {
@@ -240,6 +281,23 @@ TEST_F(SaveDeleteAcceptTest, SaveAsTwiceUnderOneNameWithYesLeavesOnePresetAlsoAf
     host.Restart();
     ExpectSamePresets(host.storage->GetUserPresets(), listed);
     EXPECT_EQ(host.StoredFiles().size(), 1);
+}
+
+TEST_F(SaveDeleteAcceptTest, ABrokenRuleBlocksSaveAsBeforeANameIsAsked)
+{
+    BrokenMp4RuleCatalog catalog;
+    Open();
+    EditSomething();
+    AlertBox::ScopedAnswer ok(QMessageBox::Ok);
+    const auto visit = AnswerNameDialog(dialog.get(), "Never");
+    QTest::mouseClick(SaveAsButton(), Qt::LeftButton);
+    QCoreApplication::processEvents(); // let the answer run if a name dialog had been opened
+
+    ASSERT_EQ(ok.Requests().size(), 1u);
+    EXPECT_EQ(ok.Requests()[0].text, "Invalid preset settings: quality above 30");
+    EXPECT_FALSE(visit->seen);
+    EXPECT_TRUE(host.StoredFiles().isEmpty());
+    EXPECT_FALSE(dialog->GetConvertationPreset());
 }
 
 TEST_F(SaveDeleteAcceptTest, SaveAsUnderABuiltInNameIsRefusedAndStoresNothing)
