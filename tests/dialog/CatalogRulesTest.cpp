@@ -168,3 +168,67 @@ TEST_F(CatalogRules, RulesOnSettingsNoWidgetHasAreSkippedWithTheirLines)
 }
 
 } // namespace
+
+namespace {
+
+// While the bitrate mode is VBR, qualities up to 30 are refused: the loaded 23 breaks it.
+std::string QualityRule(const std::string& description)
+{
+    return std::string(R"({"rules": {
+      "vbr-quality": {
+        "source": "videoCodec/bitrateMode",
+        "condition": {"type": "values", "values": {"0": {"value": "vbr"}}},
+        "target": "videoCodec/quality",
+        "constraint": {"type": "not", )") +
+           (description.empty() ? "" : "\"description\": \"" + description + "\", ") +
+           R"("of": {"type": "int", "min": 0, "max": 30}}
+      }
+    }})";
+}
+
+TEST_F(CatalogRules, BrokenRuleBlocksOkWithTheAlertUntilItNoLongerHolds)
+{
+    EditedCatalog catalog(Mp4Rules(QualityRule("rule.test.quality"),
+                                   R"({"texts": {"rule.test.quality": "quality above 30 with VBR"}})"));
+    const auto dialog = host.Open("mp4-h264-720p");
+    dialog->show();
+    Orvex::Util::AlertBox::ScopedAnswer answer(QMessageBox::Ok);
+
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(answer.Requests().size(), 1u);
+    const Orvex::Util::AlertBox::Request& alert = answer.Requests()[0];
+    EXPECT_EQ(alert.text, QStringLiteral("Invalid preset settings: quality above 30 with VBR"));
+    EXPECT_EQ(alert.level, 0);
+    EXPECT_TRUE(alert.title.isEmpty());
+    EXPECT_EQ(alert.buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+    EXPECT_EQ(alert.flags, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+    EXPECT_FALSE(dialog->GetConvertationPreset());
+
+    // Constant bitrate: the rule no longer holds.
+    ChooseWithKeys(BoxIn(*dialog, "videoCodecLayout", "bitrateTypeBox"), Text("bitrateMode.cbr"));
+    QTest::mouseClick(OkButton(*dialog), Qt::LeftButton);
+    EXPECT_EQ(answer.Requests().size(), 1u);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->GetConvertationPreset());
+}
+
+TEST_F(CatalogRules, BrokenRuleWithoutDescriptionOnlyLogs)
+{
+    EditedCatalog catalog(Mp4Rules(QualityRule("")));
+    const auto dialog = host.Open("mp4-h264-720p");
+    dialog->show();
+    Orvex::Util::AlertBox::ScopedAnswer answer(QMessageBox::Ok);
+    LogCapture log(52);
+
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(answer.Requests().empty());
+    EXPECT_TRUE(log.Contains(google::GLOG_ERROR,
+                             "Rule (videoCodec/bitrateMode->videoCodec/quality) does not contains a constraint "
+                             "description."))
+        << log.Dump();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->GetConvertationPreset());
+}
+
+} // namespace
