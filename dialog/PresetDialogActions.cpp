@@ -164,8 +164,11 @@ void PresetDialog::onOkButtonClicked()
 
 void PresetDialog::onCancelButtonClicked()
 {
-    m_resultPreset = m_startPreset;
-    reject();
+    // reject() runs the host's own slots on rejected() and finished().
+    GuardSlot("onCancelButtonClicked", [this] {
+        m_resultPreset = m_startPreset;
+        reject();
+    });
 }
 
 void PresetDialog::onSaveAsButtonClicked()
