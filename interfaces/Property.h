@@ -176,8 +176,11 @@ private:
         }
 
         const Property* Find(std::string_view name) const;
+        /// Find that also gives the name's hash when the index took one (*hash
+        /// is then non-zero), for an Append of the same name right after.
+        const Property* Find(std::string_view name, uint32_t* hash) const;
         /// Appends without a look-up; the caller knows whether the name is new.
-        Property& Append(Property&& child);
+        Property& Append(Property&& child, uint32_t hash = 0);
         bool Remove(std::string_view name);
     };
 

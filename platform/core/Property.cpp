@@ -211,8 +211,8 @@ struct Property::ChildIndex {
 
     static constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
-    // Position of the first child named name; *unsure when an entry of the same
-    // hash names another child (a hash collision, or a child emptied by a move).
+    // Position of the first child named name; *unsure when an entry is out of
+    // date (its child was emptied by a move).
     size_t Find(const Children& items, std::string_view name, uint32_t hash, bool* unsure) const
     {
         if (!valid) {
@@ -226,7 +226,10 @@ struct Property::ChildIndex {
             const size_t position = slots[i].position - 1;
             if (position < items.size() && items[position].m_name == name)
                 return position;
-            *unsure = true;
+            // Two names share a hash now and then; only an entry whose child no
+            // longer bears a name of that hash makes the answer doubtful.
+            if (position >= items.size() || HashName(items[position].m_name) != hash)
+                *unsure = true;
         }
         return kNone;
     }
@@ -355,9 +358,18 @@ Property::ChildList::~ChildList()
 
 const Property* Property::ChildList::Find(std::string_view name) const
 {
+    uint32_t hash = 0;
+    return Find(name, &hash);
+}
+
+const Property* Property::ChildList::Find(std::string_view name, uint32_t* hash) const
+{
+    *hash = 0;
     if (index && !name.empty()) {
         bool unsure = false;
-        const size_t position = index->Find(items, name, HashName(name), &unsure);
+        // 0 stands for "no hash taken": a name that hashes to 0 is hashed again later.
+        *hash = HashName(name);
+        const size_t position = index->Find(items, name, *hash, &unsure);
         if (position != ChildIndex::kNone)
             return &items[position];
         if (!unsure)
@@ -370,7 +382,7 @@ const Property* Property::ChildList::Find(std::string_view name) const
     return nullptr;
 }
 
-Property& Property::ChildList::Append(Property&& child)
+Property& Property::ChildList::Append(Property&& child, uint32_t hash)
 {
     {
         OwnMoves own;
@@ -380,7 +392,7 @@ Property& Property::ChildList::Append(Property&& child)
         if (index) {
             index->Follow(items);
             if (index->valid)
-                index->Add(items, items.size() - 1, HashName(items.back().m_name));
+                index->Add(items, items.size() - 1, hash ? hash : HashName(items.back().m_name));
             else
                 index->Rebuild(items);
         } else if (items.size() >= kIndexThreshold && items.size() <= std::numeric_limits<uint32_t>::max()) {
@@ -672,11 +684,13 @@ Property& Property::SetChild(const std::string& name, const Property& value)
     Property child(value);
     child.m_name = name;
     ChildList& children = MutableChildren("SetChild");
-    if (Property* existing = FindChild(child.m_name)) {
-        existing->m_value = std::move(child.m_value);
-        return *existing;
+    uint32_t hash = 0;
+    if (const Property* existing = children.Find(child.m_name, &hash)) {
+        Property& target = const_cast<Property&>(*existing);
+        target.m_value = std::move(child.m_value);
+        return target;
     }
-    return children.Append(std::move(child));
+    return children.Append(std::move(child), hash);
 }
 
 bool Property::RemoveChild(const std::string& name)

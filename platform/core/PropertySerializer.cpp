@@ -36,9 +36,10 @@ struct PropertyAccess {
     static Property* AddChild(Property& node, std::string&& name, bool unique)
     {
         auto& children = std::get<Property::ChildList>(node.m_value);
-        if (unique && children.Find(name))
+        uint32_t hash = 0;
+        if (unique && children.Find(name, &hash))
             return nullptr;
-        return &children.Append(Property(std::move(name)));
+        return &children.Append(Property(std::move(name)), hash);
     }
     static void SetName(Property& property, std::string&& name) { property.m_name = std::move(name); }
     static void TakeValue(Property& to, Property&& from) { to.m_value = std::move(from.m_value); }
