@@ -110,11 +110,16 @@ protected:
     QToolButton* DeleteButton() const { return Child<QToolButton>(*dialog, "deleteButton"); }
     QPushButton* Ok() const { return DialogButton(*dialog, QDialogButtonBox::Ok); }
 
-    // A change a person makes: the MP4 panel's progressive download box.
+    // A change a person makes: the MP4 panel's progressive download box,
+    // which "Show Advanced" brings out.
     void EditSomething()
     {
         auto* box = Child<QCheckBox>(*dialog, "progressiveRead");
         ASSERT_NE(box, nullptr) << "the start preset shows no MP4 panel";
+        if (!box->isVisible())
+            QTest::mouseClick(Child<QToolButton>(*dialog, "advancedButton"), Qt::LeftButton);
+        ASSERT_TRUE(box->isVisible());
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         ASSERT_TRUE(Ok()->isEnabled()) << "the edit did not reach the working copy";
     }
