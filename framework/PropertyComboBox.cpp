@@ -93,7 +93,8 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
             text = QString::fromUtf8(label.c_str());
             break;
         case PropertyTypes::Int64:
-            text = m_formatter ? m_formatter->FormatValue(value) : translated();
+            // Numbers in the box's locale, as the edit boxes show them.
+            text = m_formatter ? m_formatter->FormatValue(value, m_box->locale()) : translated();
             break;
         case PropertyTypes::String:
         case PropertyTypes::Ratio:

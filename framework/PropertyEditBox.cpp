@@ -21,6 +21,16 @@ std::string ToUtf8(const QString& text)
     return std::string(utf8.constData(), size_t(utf8.size()));
 }
 
+// Numbers are shown, validated and read in the line edit's locale (which
+// follows QLocale::setDefault unless the host sets one), without group
+// separators: they would fight the typing, and a German "3.5" must not read as 35.
+QLocale NumberLocale(const QLineEdit* edit)
+{
+    QLocale locale = edit ? edit->locale() : QLocale::c();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
 // The integer nearest to a bound on its inside (a fractional bottom rounds up,
 // a fractional top down), kept inside the Int64 range: the corrected value
 // must pass the bound it was corrected to.
@@ -82,6 +92,8 @@ void PropertyEditBox::InstallRange(bool maximum, double value)
     if (const auto* range = qobject_cast<const QDoubleValidator*>(previous))
         validator->setRange(range->bottom(), range->top(), range->decimals());
     validator->setNotation(QDoubleValidator::StandardNotation);
+    // The same locale as SetValue writes and ReadText reads with.
+    validator->setLocale(NumberLocale(m_edit));
     if (maximum)
         validator->setTop(value);
     else
@@ -93,19 +105,20 @@ void PropertyEditBox::InstallRange(bool maximum, double value)
         delete previous;
 }
 
-Core::Property PropertyEditBox::ReadText() const
+Core::Property PropertyEditBox::ReadText(const QLocale& locale) const
 {
     const QString text = m_edit ? m_edit->text() : QString();
     switch (m_type) {
     case PropertyTypes::Double:
-        return Core::Property(std::string(), text.toDouble());
+        // Text that is no number reads as 0, as QString::toDouble did.
+        return Core::Property(std::string(), locale.toDouble(text.trimmed()));
     case PropertyTypes::Int64:
         if (m_formatter)
-            return m_formatter->Parse(text, PropertyTypes::Int64);
-        return Core::Property(std::string(), int64_t(text.toLongLong(nullptr, 10)));
+            return m_formatter->Parse(text, PropertyTypes::Int64, locale);
+        return Core::Property(std::string(), int64_t(locale.toLongLong(text.trimmed())));
     case PropertyTypes::String:
         if (m_formatter)
-            return m_formatter->Parse(text, PropertyTypes::String);
+            return m_formatter->Parse(text, PropertyTypes::String, locale);
         return Core::Property(std::string(), ToUtf8(text));
     default:
         return Core::Property();
@@ -121,7 +134,7 @@ Core::Property PropertyEditBox::GetValue()
         // Without its line edit (the form went away first) there is no value to report.
         if (!m_edit)
             return Core::Property();
-        m_value = ReadText();
+        m_value = ReadText(NumberLocale(m_edit));
         break;
     default:
         LOG(INFO) << "Call with unsupported type.";
@@ -135,13 +148,14 @@ void PropertyEditBox::SetValue(const Core::Property& value)
     m_type = value.Type();
     if (!m_edit)
         return;
+    const QLocale locale = NumberLocale(m_edit);
     QString text;
     switch (m_type) {
     case PropertyTypes::Double:
-        text = QString::number(value.GetDouble(), 'g', 6);
+        text = locale.toString(value.GetDouble(), 'g', 6);
         break;
     case PropertyTypes::Int64:
-        text = m_formatter ? m_formatter->FormatValue(value) : QString::number(qlonglong(value.GetInt64()));
+        text = m_formatter ? m_formatter->FormatValue(value, locale) : locale.toString(qlonglong(value.GetInt64()));
         break;
     case PropertyTypes::String: {
         // A text is not held to a numeric range.
@@ -170,7 +184,7 @@ void PropertyEditBox::onTextEditFinished()
     if (!range)
         return;
     try {
-        const Core::Property read = ReadText();
+        const Core::Property read = ReadText(NumberLocale(m_edit));
         const double value = m_type == PropertyTypes::Double ? read.GetDouble() : double(read.GetInt64());
         const bool belowBottom = value < range->bottom();
         if (!belowBottom && !(value > range->top()))
@@ -194,6 +208,11 @@ void PropertyEditBox::onTextEditFinished()
 bool PropertyEditBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::LocaleChange) {
+        if (watched == m_edit.data())
+            ApplyLocale();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::FocusOut)
         return false;
     // qobject_cast fails while the line edit is being destroyed (it sends a
@@ -209,6 +228,23 @@ bool PropertyEditBox::eventFilter(QObject* watched, QEvent* event)
     if (finished)
         onTextEditFinished();
     return false;
+}
+
+void PropertyEditBox::ApplyLocale()
+{
+    auto* range = qobject_cast<QDoubleValidator*>(const_cast<QValidator*>(m_edit->validator()));
+    if (m_type != PropertyTypes::Double && m_type != PropertyTypes::Int64) {
+        if (range && range->parent() == this)
+            range->setLocale(NumberLocale(m_edit));
+        return;
+    }
+    // The shown number was written in the old locale, which the validator still holds.
+    const QLocale previous = range ? range->locale() : NumberLocale(m_edit);
+    const Core::Property value = ReadText(previous);
+    if (range && range->parent() == this)
+        range->setLocale(NumberLocale(m_edit));
+    if (!value.IsEmpty())
+        SetValue(value);
 }
 
 } // namespace Gui

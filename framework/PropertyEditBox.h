@@ -3,6 +3,7 @@
 #include "presetui_export.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 
@@ -15,6 +16,10 @@ class UIValueFormatter;
 ///
 /// A correction is emitted as ValueFixed, which Create connects to the line
 /// edit's textEdited signal, so it reaches the owner's edit handler as if typed.
+///
+/// Numbers are shown, validated and read in the line edit's locale() (its
+/// decimal point and digits, no group separators); a change of that locale
+/// shows the value again in the new one.
 ///
 /// The correction runs on editingFinished and after every SetValue. A plain
 /// QLineEdit does not emit editingFinished for text its validator finds out of
@@ -54,8 +59,10 @@ private:
     PropertyEditBox(QLineEdit* edit, UIValueFormatter* formatter);
     ~PropertyEditBox() override;
 
-    /// The line edit's text read as a value of the current type.
-    Core::Property ReadText() const;
+    /// The line edit's text read as a value of the current type, numbers in the locale.
+    Core::Property ReadText(const QLocale& locale) const;
+    /// After the line edit's locale changed: the validator and the text follow it.
+    void ApplyLocale();
     void InstallRange(bool maximum, double value);
 
     QPointer<QLineEdit> m_edit; // not owned: belongs to the widget's form

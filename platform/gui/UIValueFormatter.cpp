@@ -40,7 +40,36 @@ Core::Property Converted(const Core::Property& value, PropertyTypes type)
     }
 }
 
-// "12.345" from 12345 / 1000: exact, without trailing zeros, '.' in every locale.
+// The locale as edit boxes use it: its digits, decimal point and signs, but no
+// group separators, neither written nor accepted (a German "3.5" is no 35).
+QLocale Plain(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+// A number written in C form ("-12.5") in the locale's digits, decimal point and minus.
+QString Localized(const QString& text, const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return text;
+    const QChar zero = locale.zeroDigit();
+    QString localized;
+    localized.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isDigit())
+            localized += QChar(zero.unicode() + (c.unicode() - u'0'));
+        else if (c == QLatin1Char('.'))
+            localized += locale.decimalPoint();
+        else if (c == QLatin1Char('-'))
+            localized += locale.negativeSign();
+        else
+            localized += c;
+    }
+    return localized;
+}
+
+// "12.345" from 12345 / 1000: exact, without trailing zeros.
 QString ScaledDecimal(int64_t value, int64_t scale, int decimals)
 {
     const bool negative = value < 0;
@@ -69,22 +98,23 @@ public:
     }
 
 protected:
-    QString FormatPlain(const Core::Property& value) const override
+    QString FormatPlain(const Core::Property& value, const QLocale& locale) const override
     {
         switch (value.Type()) {
-        case PropertyTypes::Int64: return ScaledDecimal(value.GetInt64(), m_scale, m_decimals) + m_suffix;
+        case PropertyTypes::Int64:
+            return Localized(ScaledDecimal(value.GetInt64(), m_scale, m_decimals), locale) + m_suffix;
         case PropertyTypes::Double:
         case PropertyTypes::Ratio: {
             const double v = value.GetDouble();
             if (!std::isfinite(v))
-                return UIValueFormatter::FormatPlain(value);
-            return QString::number(v / static_cast<double>(m_scale), 'g', 15) + m_suffix;
+                return UIValueFormatter::FormatPlain(value, locale);
+            return Plain(locale).toString(v / static_cast<double>(m_scale), 'g', 15) + m_suffix;
         }
-        default: return UIValueFormatter::FormatPlain(value);
+        default: return UIValueFormatter::FormatPlain(value, locale);
         }
     }
 
-    Core::Property ParsePlain(const QString& text, PropertyTypes type) const override
+    Core::Property ParsePlain(const QString& text, PropertyTypes type, const QLocale& locale) const override
     {
         QString number = text.trimmed();
         double factor = static_cast<double>(m_scale);
@@ -95,7 +125,7 @@ protected:
             factor = 1;
         }
         bool ok = false;
-        const double shown = QLocale::c().toDouble(number.trimmed(), &ok);
+        const double shown = Plain(locale).toDouble(number.trimmed(), &ok);
         if (!ok || !std::isfinite(shown))
             return Core::Property();
         const double base = std::round(shown * factor);
@@ -119,23 +149,23 @@ private:
 
 UIValueFormatter::~UIValueFormatter() = default;
 
-QString UIValueFormatter::FormatValue(const Core::Property& value) const
+QString UIValueFormatter::FormatValue(const Core::Property& value, const QLocale& locale) const
 {
     for (const auto& marker : m_markers) {
         if (marker.first == value)
             return marker.second;
     }
-    return FormatPlain(value);
+    return FormatPlain(value, locale);
 }
 
-Core::Property UIValueFormatter::Parse(const QString& text, PropertyTypes type) const
+Core::Property UIValueFormatter::Parse(const QString& text, PropertyTypes type, const QLocale& locale) const
 {
     const QString trimmed = text.trimmed();
     for (const auto& marker : m_markers) {
         if (marker.second.trimmed() == trimmed)
             return Converted(marker.first, type);
     }
-    return ParsePlain(trimmed, type);
+    return ParsePlain(trimmed, type, locale);
 }
 
 void UIValueFormatter::AddMarkerValue(const Core::Property& value, const QString& text)
@@ -149,22 +179,37 @@ void UIValueFormatter::AddMarkerValue(const Core::Property& value, const QString
     m_markers.emplace_back(Unnamed(value), text);
 }
 
-QString UIValueFormatter::FormatPlain(const Core::Property& value) const
+QString UIValueFormatter::FormatPlain(const Core::Property& value, const QLocale& locale) const
 {
+    switch (value.Type()) {
+    case PropertyTypes::Int64: return Plain(locale).toString(qlonglong(value.GetInt64()));
+    case PropertyTypes::Double:
+        if (std::isfinite(value.GetDouble()))
+            return Plain(locale).toString(value.GetDouble(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case PropertyTypes::Ratio: {
+        const Core::Property::RatioValue ratio = value.GetRatio();
+        const QLocale plain = Plain(locale);
+        return plain.toString(qlonglong(ratio.numerator())) + QLatin1Char('/') +
+               plain.toString(qlonglong(ratio.denominator()));
+    }
+    default: break;
+    }
     return QString::fromStdString(Core::PropertyValueToString(value));
 }
 
-Core::Property UIValueFormatter::ParsePlain(const QString& text, PropertyTypes type) const
+Core::Property UIValueFormatter::ParsePlain(const QString& text, PropertyTypes type, const QLocale& locale) const
 {
     bool ok = false;
     const QString trimmed = text.trimmed();
+    const QLocale plain = Plain(locale);
     switch (type) {
     case PropertyTypes::Int64: {
-        const qlonglong v = QLocale::c().toLongLong(trimmed, &ok);
+        const qlonglong v = plain.toLongLong(trimmed, &ok);
         return ok ? Core::Property(std::string(), static_cast<int64_t>(v)) : Core::Property();
     }
     case PropertyTypes::Double: {
-        const double v = QLocale::c().toDouble(trimmed, &ok);
+        const double v = plain.toDouble(trimmed, &ok);
         return ok ? Core::Property(std::string(), v) : Core::Property();
     }
     case PropertyTypes::Bool:
@@ -177,8 +222,8 @@ Core::Property UIValueFormatter::ParsePlain(const QString& text, PropertyTypes t
     case PropertyTypes::Ratio: {
         const int slash = trimmed.indexOf(QLatin1Char('/'));
         bool okDen = true;
-        const qlonglong num = QLocale::c().toLongLong(slash < 0 ? trimmed : trimmed.left(slash), &ok);
-        const qlonglong den = slash < 0 ? 1 : QLocale::c().toLongLong(trimmed.mid(slash + 1), &okDen);
+        const qlonglong num = plain.toLongLong(slash < 0 ? trimmed : trimmed.left(slash), &ok);
+        const qlonglong den = slash < 0 ? 1 : plain.toLongLong(trimmed.mid(slash + 1), &okDen);
         // A negative denominator would need the numerator negated, which overflows for the minimum.
         if (!ok || !okDen || den <= 0 || (num == std::numeric_limits<qlonglong>::min() && den != 1))
             return Core::Property();

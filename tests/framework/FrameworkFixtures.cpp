@@ -142,12 +142,12 @@ void RecordingConsumer::SetValue(const Property& v)
     value = v;
 }
 
-QString UnitsFormatter::FormatPlain(const Property& value) const
+QString UnitsFormatter::FormatPlain(const Property& value, const QLocale&) const
 {
     return QStringLiteral("%1 units").arg(qlonglong(value.GetInt64()));
 }
 
-Property UnitsFormatter::ParsePlain(const QString& text, Orvex::PropertyTypes type) const
+Property UnitsFormatter::ParsePlain(const QString& text, Orvex::PropertyTypes type, const QLocale&) const
 {
     QString number = text.trimmed();
     if (number.endsWith(QStringLiteral("units")))

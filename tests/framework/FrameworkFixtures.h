@@ -142,8 +142,9 @@ std::string Describe(const Orvex::Core::Property& value);
 class UnitsFormatter : public Orvex::Gui::UIValueFormatter
 {
 protected:
-    QString FormatPlain(const Orvex::Core::Property& value) const override;
-    Orvex::Core::Property ParsePlain(const QString& text, Orvex::PropertyTypes type) const override;
+    QString FormatPlain(const Orvex::Core::Property& value, const QLocale& locale) const override;
+    Orvex::Core::Property ParsePlain(const QString& text, Orvex::PropertyTypes type,
+                                     const QLocale& locale) const override;
 };
 
 } // namespace FrameworkFixtures
