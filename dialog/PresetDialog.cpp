@@ -80,6 +80,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
 {
     setProperty("platform", "win");
     m_ui->setupUi(this);
+    new DialogDetail::ContentMinimumWidth(this); // owned by the dialog
 
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");

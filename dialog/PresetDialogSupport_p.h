@@ -5,10 +5,13 @@
 #include "SettingsWidget.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QLayout>
 #include <QMetaObject>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 namespace Orvex {
@@ -26,6 +29,31 @@ public:
 
 private:
     QWidget* m_widget;
+};
+
+// Keeps a window at least as wide as its form asks and as its contents need:
+// the form's width is a floor, not a cap that would cut off a wide panel.
+class ContentMinimumWidth : public QObject
+{
+public:
+    explicit ContentMinimumWidth(QWidget* window) : QObject(window), m_window(window), m_floor(window->minimumWidth())
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::LayoutRequest && m_window->layout()) {
+            const int width = std::max(m_floor, m_window->layout()->totalMinimumSize().width());
+            if (m_window->minimumWidth() != width)
+                m_window->setMinimumWidth(width);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    int m_floor;
 };
 
 // The serializer writes UTF-8: shown as such, non-ASCII names stay readable.
