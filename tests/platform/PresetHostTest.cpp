@@ -18,10 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -426,4 +429,182 @@ TEST_F(HostSessionTest, ScreenshotHasTheDialogsSizeAndShowsTheTab)
     auto* tabs = session->Dialog().findChild<QTabWidget*>("mediaDataWidget");
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->currentWidget()->objectName(), "audioTab");
+}
+TEST_F(HostSessionTest, OkPrintsTheAcceptedPresetAndCancelPrintsNothing)
+{
+    struct Row {
+        const char* name;
+        bool ok;
+    };
+    for (const Row row : {Row{"OK by Return", true}, Row{"Cancel button", false}}) {
+        PresetHost::Options options = FolderOptions();
+        options.presetId = "mp3-320";
+        const auto session = Open(options);
+        ASSERT_TRUE(session);
+        Orvex::Gui::PresetDialog& dialog = session->Dialog();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (row.ok) {
+            // OK is still disabled right after opening: a person presses Return
+            // where the focus is.
+            QWidget* focus = dialog.focusWidget();
+            QTest::keyClick(focus ? focus : &dialog, Qt::Key_Return);
+        }
+        else
+            QTest::mouseClick(Button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        std::ostringstream out, err;
+        const int exitCode = session->Finish(dialog.result(), out, err);
+        if (row.ok) {
+            EXPECT_EQ(exitCode, 0) << row.name << ": " << err.str();
+            const ConstPresetPtr listed = session->Presets().at(size_t(PresetBox(dialog)->currentIndex()));
+            EXPECT_EQ(listed->GetId(), "mp3-320");
+            EXPECT_EQ(out.str(), Serialized(listed->GetPresetData())) << row.name;
+        } else {
+            EXPECT_EQ(exitCode, 1) << row.name;
+            EXPECT_EQ(out.str(), "") << row.name;
+        }
+        EXPECT_TRUE(Storage()->GetUserPresets().empty()) << row.name << ": nothing edited, nothing stored";
+    }
+}
+
+
+TEST_F(HostSessionTest, DeletedUserPresetStaysDeletedAfterARestart)
+{
+    Storage()->SetPreset(UserPreset("user-1", "Mine"));
+    Storage()->SetPreset(UserPreset("user-2", "Other"));
+    PresetHost::Options options = FolderOptions();
+    options.presetId = "user-1";
+    {
+        const auto session = Open(options);
+        ASSERT_TRUE(session);
+        Orvex::Gui::PresetDialog& dialog = session->Dialog();
+        dialog.show();
+        auto* remove = dialog.findChild<QToolButton*>("deleteButton");
+        ASSERT_TRUE(remove && remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    }
+    const auto restarted = Open(FolderOptions());
+    ASSERT_TRUE(restarted);
+    const size_t builtIn = Orvex::Platform::ActiveCatalog()->Presets().size();
+    ASSERT_EQ(restarted->Presets().size(), builtIn + 1);
+    EXPECT_EQ(restarted->Presets().back()->GetId(), "user-2");
+}
+
+
+TEST_F(HostSessionTest, SettingsWritesReachAGoodFileAndNeverABrokenOne)
+{
+    struct Row {
+        const char* name;
+        QByteArray before;
+        bool written;
+    };
+    const Row rows[] = {
+        {"no file yet", QByteArray(), true},
+        {"unparseable file", "[General\nshowAdvancedSettings=false\n", false},
+    };
+    for (const Row& row : rows) {
+        const QString settings = m_dir.filePath(QString("settings-%1.ini").arg(row.written));
+        if (!row.before.isNull()) {
+            QFile f(settings);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(row.before);
+        }
+        PresetHost::Options options = FolderOptions();
+        options.settingsFile = settings.toStdString();
+        options.presetId = "mp4-h264-1080p"; // its codec has advanced settings: the button shows
+        std::ostringstream err;
+        LogCapture log;
+        {
+            auto session = PresetHost::HostSession::Open(options, err);
+            ASSERT_TRUE(session) << row.name << ": " << err.str();
+            session->Dialog().show();
+            auto* advanced = session->Dialog().findChild<QToolButton*>("advancedButton");
+            ASSERT_TRUE(advanced && advanced->isVisible()) << row.name;
+            QTest::mouseClick(advanced, Qt::LeftButton);
+        }
+        EXPECT_EQ(log.CountContaining("cannot write"), 0) << row.name << ": " << log.Dump();
+        if (row.written) {
+            EXPECT_TRUE(ReadAll(settings).contains("showAdvancedSettings=true")) << row.name;
+            EXPECT_EQ(err.str(), "") << row.name;
+        } else {
+            EXPECT_EQ(ReadAll(settings), row.before) << row.name;
+            EXPECT_NE(err.str().find("cannot parse the settings file '" + settings.toStdString() + "'"),
+                      std::string::npos)
+                << row.name << ": " << err.str();
+        }
+    }
+}
+
+TEST_F(HostSessionTest, AnEditedPresetIsPrintedOnOkAndListedAfterARestart)
+{
+    PresetHost::Options options = FolderOptions();
+    options.presetId = "mp4-h264-1080p";
+    const std::string& sep = Orvex::Core::Property::SEPARATOR;
+    const std::string qualityPath = "streams" + sep + "0" + sep + "videoCodec" + sep + "quality";
+    int64_t shown = 0;
+    {
+        const auto session = Open(options);
+        ASSERT_TRUE(session);
+        Orvex::Gui::PresetDialog& dialog = session->Dialog();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* slider = dialog.findChild<QWidget*>("videoTab")->findChild<QSlider*>("qualitySlider");
+        ASSERT_TRUE(slider && slider->isVisible());
+        const int before = slider->value();
+        QTest::keyClick(slider, Qt::Key_Right);
+        ASSERT_NE(slider->value(), before);
+        shown = slider->value();
+        QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+
+        std::ostringstream out, err;
+        ASSERT_EQ(session->Finish(dialog.result(), out, err), 0) << err.str();
+        Orvex::Core::Property printed;
+        const std::string text = out.str();
+        Orvex::Core::PropertySerializer::Deserialize(printed, Orvex::Core::DataInputString::Create(&text), true);
+        ASSERT_TRUE(printed.ChildExistsByPath(qualityPath)) << text;
+        EXPECT_EQ(printed.ChildByPath(qualityPath).GetInt64(), shown);
+    }
+    const auto restarted = Open(FolderOptions());
+    ASSERT_TRUE(restarted);
+    const size_t builtIn = Orvex::Platform::ActiveCatalog()->Presets().size();
+    ASSERT_EQ(restarted->Presets().size(), builtIn + 1) << "one custom preset in the folder";
+    const ConstPresetPtr custom = restarted->Presets().back();
+    EXPECT_TRUE(custom->HasTag(IPreset::KEY_USER_PRESET));
+    EXPECT_EQ(custom->GetPresetData().ChildByPath(qualityPath).GetInt64(), shown);
+    EXPECT_EQ(PresetBox(restarted->Dialog())->itemText(int(builtIn)).toStdString(), custom->GetName());
+}
+
+TEST_F(HostSessionTest, APresetSavedAsANameIsListedAfterARestart)
+{
+    {
+        const auto session = Open(FolderOptions());
+        ASSERT_TRUE(session);
+        Orvex::Gui::PresetDialog& dialog = session->Dialog();
+        dialog.show();
+        bool answered = false;
+        // The name dialog runs modally: answer it as a person would, once it is up.
+        QTimer::singleShot(0, [&answered] {
+            QWidget* nameDialog = QApplication::activeModalWidget();
+            auto* edit = nameDialog ? nameDialog->findChild<QLineEdit*>("presetNameEdit") : nullptr;
+            auto* buttons = nameDialog ? nameDialog->findChild<QDialogButtonBox*>("buttonBox") : nullptr;
+            if (!edit || !buttons)
+                return;
+            edit->selectAll();
+            QTest::keyClicks(edit, "My 1080p");
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            answered = true;
+        });
+        QTest::mouseClick(dialog.findChild<QToolButton*>("saveAsButton"), Qt::LeftButton);
+        ASSERT_TRUE(answered) << "no name dialog came up";
+        QTest::mouseClick(Button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        std::ostringstream out, err;
+        EXPECT_EQ(session->Finish(dialog.result(), out, err), 1);
+        EXPECT_EQ(out.str(), "") << "Cancel after Save as prints nothing";
+    }
+    const auto restarted = Open(FolderOptions());
+    ASSERT_TRUE(restarted);
+    const size_t builtIn = Orvex::Platform::ActiveCatalog()->Presets().size();
+    ASSERT_EQ(restarted->Presets().size(), builtIn + 1);
+    EXPECT_EQ(restarted->Presets().back()->GetName(), "My 1080p");
 }
