@@ -109,6 +109,7 @@ void PresetDialog::Stream::Clear()
     m_rulesBySource.clear();
     m_rulesByTarget.clear();
     m_ruleOnlyValues.clear();
+    m_ruleSourceIds.clear();
     m_resetTargets.clear();
     for (auto& [layout, entry] : m_widgets) {
         if (entry.widget)
@@ -351,8 +352,11 @@ void PresetDialog::Stream::IndexRules()
     m_rulesBySource.clear();
     m_rulesByTarget.clear();
     m_ruleOnlyValues.assign(m_rules.size(), false);
+    m_ruleSourceIds.assign(m_rules.size(), 0);
+    std::unordered_map<std::string, int> sourceIds;
     for (size_t i = 0; i < m_rules.size(); ++i) {
         const Conf::IPresetRule& rule = *m_rules[i].rule;
+        m_ruleSourceIds[i] = sourceIds.emplace(rule.GetSourcePath(), static_cast<int>(sourceIds.size())).first->second;
         m_rulesBySource[rule.GetSourcePath()].push_back(i);
         m_rulesByTarget[rule.GetTargetPath()].push_back(i);
         const boost::intrusive_ptr<ApplyProbe> probe(new ApplyProbe);
@@ -399,6 +403,23 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
     std::vector<Holds> holds(m_rules.size(), Holds::Unknown);
     std::map<std::string, std::vector<bool>> applied; // per target: rule positions already applied
 
+    // Controls do not change during the walk; their values only when a
+    // constraint reaches a control directly (then the remembered ones go).
+    std::unordered_map<std::string, boost::intrusive_ptr<Conf::IConstraintConsumer>> controls;
+    const auto control = [&](const std::string& path) {
+        auto found = controls.find(path);
+        if (found == controls.end())
+            found = controls.emplace(path, FindControl(path)).first;
+        return found->second;
+    };
+    std::unordered_map<std::string, Property> values;
+    const auto valueOf = [&](const std::string& path, Conf::IConstraintConsumer& consumer) -> const Property& {
+        auto found = values.find(path);
+        if (found == values.end())
+            found = values.emplace(path, consumer.GetValue()).first;
+        return found->second;
+    };
+
     const auto applyTo = [&](size_t index, const std::string& target, ConstraintMerger* merger) {
         std::vector<bool>& done = applied[target];
         if (done.empty())
@@ -407,8 +428,10 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
             return;
         done[index] = true;
         m_rules[index].rule->GetTargetConstraint()->Apply(boost::intrusive_ptr<Conf::IConstraintConsumer>(merger));
-        if (!m_ruleOnlyValues[index])
+        if (!m_ruleOnlyValues[index]) {
             std::fill(holds.begin(), holds.end(), Holds::Unknown);
+            values.clear();
+        }
     };
     const auto otherRuleHolds = [&](size_t index) {
         if (holds[index] == Holds::Unknown) {
@@ -417,8 +440,8 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
             // another rule narrows would lose it until the next load.
             bool result = rule.GetSourcePath().empty();
             if (!result) {
-                if (const auto source = FindControl(rule.GetSourcePath()))
-                    result = rule.GetCondition()->IsAllowed(source->GetValue());
+                if (const auto source = control(rule.GetSourcePath()))
+                    result = rule.GetCondition()->IsAllowed(valueOf(rule.GetSourcePath(), *source));
             }
             holds[index] = result ? Holds::Yes : Holds::No;
         }
@@ -430,16 +453,16 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
         const std::string& source = rule.GetSourcePath();
         const std::string& target = rule.GetTargetPath();
         if (!source.empty()) {
-            const auto control = FindControl(source);
-            if (!control) {
+            const auto sourceControl = control(source);
+            if (!sourceControl) {
                 LOG(WARNING) << "Setting '" << source << "' is not found!";
                 return;
             }
-            const Property value = control->GetValue();
+            const Property& value = valueOf(source, *sourceControl);
             if (value.IsEmpty() || !rule.GetCondition()->IsAllowed(value))
                 return;
         }
-        const auto targetControl = FindControl(target);
+        const auto targetControl = control(target);
         if (!targetControl) {
             VLOG(51) << "Setting '" << target << "' is not found!";
             return;
@@ -453,8 +476,9 @@ PresetDialog::Stream::TargetMap PresetDialog::Stream::CollectRuleConstraints(con
         const auto sameTarget = m_rulesByTarget.find(target);
         if (sameTarget == m_rulesByTarget.end())
             return;
+        const int sourceId = m_ruleSourceIds[index];
         for (const size_t other : sameTarget->second) {
-            if (m_rules[other].rule->GetSourcePath() == source)
+            if (m_ruleSourceIds[other] == sourceId)
                 continue; // same source and same target
             if (otherRuleHolds(other))
                 applyTo(other, target, merger.get());
@@ -511,22 +535,26 @@ void PresetDialog::Stream::ApplyRules(const std::string& changedPath)
 void PresetDialog::Stream::ResetRuleTargets(const std::string& changedPath)
 {
     const auto bySource = m_rulesBySource.find(changedPath);
-    if (bySource == m_rulesBySource.end())
+    if (bySource == m_rulesBySource.end() || !FindControl(changedPath))
         return;
-    // Copied: resetting a setting may reload nothing, but it runs widget code.
-    const std::vector<size_t> indices = bySource->second;
-    const std::vector<Conf::PresetRuleEntry> rules = m_rules;
-    for (const size_t i : indices) {
-        const Conf::IPresetRule& rule = *rules[i].rule;
-        if (!FindControl(rule.GetSourcePath()))
-            continue;
-        const auto target = FindControl(rule.GetTargetPath());
+    // Each target once: resetting a target again with the value its first reset
+    // restored leaves it as it is, and many rules may share one target. The
+    // paths are copied first, since resetting runs widget code.
+    std::vector<std::string> targets;
+    std::set<std::string> seen;
+    for (const size_t i : bySource->second) {
+        const std::string& target = m_rules[i].rule->GetTargetPath();
+        if (seen.insert(target).second)
+            targets.push_back(target);
+    }
+    for (const std::string& path : targets) {
+        const auto target = FindControl(path);
         if (!target)
             continue;
         const Property saved = target->GetValue();
         target->Reset();
-        m_resetTargets.insert(rule.GetTargetPath());
-        ResetSetting(rule.GetTargetPath(), saved);
+        m_resetTargets.insert(path);
+        ResetSetting(path, saved);
     }
 }
 

@@ -106,6 +106,7 @@ private:
     std::unordered_map<std::string, std::vector<size_t>> m_rulesByTarget;
     // Per rule: its target constraint only offers a value list (see CollectRuleConstraints).
     std::vector<bool> m_ruleOnlyValues;
+    std::vector<int> m_ruleSourceIds; // per rule: its source path as a number, equal for equal paths
     // Targets that ResetRuleTargets gave back their own constraint since the last
     // ApplyRules: their rules without source are applied to them again.
     std::set<std::string> m_resetTargets;
