@@ -1,0 +1,216 @@
+// Every text of the preset dialog is whole, as a desktop user sees it: every tab
+// of every built-in preset, at first show and after switching tabs and presets,
+// at the usual desktop font sizes (9 and 10 pt), with and without the advanced
+// settings shown.
+#include "PresetDialog.h"
+#include "PresetStorage.h"
+#include "TextFit.h"
+#include "WidgetLeakCheck.h"
+#include "app/SettingsStores.h"
+#include "catalog/Catalog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Orvex::Conf::ConstPresetPtr;
+
+const std::vector<ConstPresetPtr>& BuiltIns()
+{
+    return Orvex::Platform::ActiveCatalog()->Presets();
+}
+
+std::string Identifier(std::string text)
+{
+    for (char& c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return text;
+}
+
+// A few rounds of the event loop: a layout request handled in one round posts
+// the next one up the tree, and the user sees the state after all of them.
+void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+class DialogTextFit : public WidgetTest
+{
+protected:
+    ~DialogTextFit() override { QApplication::setFont(m_appFont); }
+
+    void UsePointSize(int pointSize)
+    {
+        QFont font = m_appFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+
+    std::unique_ptr<Orvex::Gui::PresetDialog> Open(const ConstPresetPtr& start, bool advanced)
+    {
+        m_settings->WriteBool("showAdvancedSettings", advanced);
+        auto dialog = std::make_unique<Orvex::Gui::PresetDialog>(
+            m_settings, Orvex::ClientAPI::PresetStorage::Create(m_folder.path().toStdString() + "/presets"),
+            BuiltIns(), start, false);
+        dialog->show();
+        Settle();
+        return dialog;
+    }
+
+    static QTabWidget* Tabs(const QWidget& dialog)
+    {
+        return dialog.findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
+    }
+
+    static void ClickTab(QTabWidget* tabs, int index)
+    {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        Settle();
+        ASSERT_EQ(tabs->currentIndex(), index);
+    }
+
+    // With PRESETUI_TEXTFIT_PICTURES set to a folder, a failing state is also
+    // saved there as a picture, to see what the user would see.
+    static void ExpectFits(QWidget& dialog, const std::string& state)
+    {
+        const ::testing::AssertionResult fits = TextFit::AllTextsFit(&dialog);
+        EXPECT_TRUE(fits) << state;
+        const QString folder = qEnvironmentVariable("PRESETUI_TEXTFIT_PICTURES");
+        if (fits || folder.isEmpty())
+            return;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string file = Identifier(std::string(test->name()) + "-" + state) + ".png";
+        dialog.grab().save(folder + QLatin1Char('/') + QString::fromStdString(file));
+    }
+
+    // The dialog as it is now, then every other tab, then the first one again:
+    // each state is checked while it is shown (hidden pages are not measured).
+    static void ExpectEveryTabFits(QWidget& dialog, const std::string& when)
+    {
+        QTabWidget* tabs = Tabs(dialog);
+        ASSERT_NE(tabs, nullptr);
+        const int first = tabs->currentIndex();
+        ExpectFits(dialog, when + ", tab " + std::to_string(first) + " as shown");
+        if (tabs->isHidden())
+            return; // a DVD preset shows its format panel only
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == first)
+                continue;
+            ClickTab(tabs, i);
+            ExpectFits(dialog, when + ", tab " + std::to_string(i) + " after switching to it");
+        }
+        if (tabs->count() > 1) {
+            ClickTab(tabs, first);
+            ExpectFits(dialog, when + ", tab " + std::to_string(first) + " after switching back");
+        }
+    }
+
+    QTemporaryDir m_folder;
+    Orvex::App::SettingsManagerPtr m_settings = Orvex::Platform::CreateMemorySettingsManager();
+
+private:
+    const QFont m_appFont = QApplication::font();
+};
+
+// --- Every built-in preset as the start preset -----------------------------
+
+struct StartCase {
+    size_t preset;
+    int pointSize;
+    bool advanced;
+};
+
+std::vector<StartCase> StartCases()
+{
+    std::vector<StartCase> cases;
+    for (size_t i = 0; i < BuiltIns().size(); ++i) {
+        for (const int pointSize : {9, 10}) {
+            for (const bool advanced : {false, true})
+                cases.push_back({i, pointSize, advanced});
+        }
+    }
+    return cases;
+}
+
+class DialogTextFitAtStart : public DialogTextFit, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(DialogTextFitAtStart, EveryTabShowsEveryTextWhole)
+{
+    UsePointSize(GetParam().pointSize);
+    const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
+    ExpectEveryTabFits(*dialog, "at first show");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltInPresets, DialogTextFitAtStart, ::testing::ValuesIn(StartCases()),
+    [](const ::testing::TestParamInfo<StartCase>& info) {
+        return Identifier(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) +
+               "pt" + (info.param.advanced ? "_advanced" : "");
+    });
+
+// --- Switching through the list --------------------------------------------
+
+struct WalkCase {
+    int pointSize;
+    int tab; // current while the presets change: 0 video, 1 audio
+};
+
+class DialogTextFitWhileSwitching : public DialogTextFit, public ::testing::WithParamInterface<WalkCase>
+{
+};
+
+// The user walks the preset list with the arrow key while one tab stays
+// current, so the other tab's widgets are rebuilt while it is hidden; every
+// preset is checked after the switch and after visiting each tab. The walk
+// goes down the list and back up, so every preset follows both neighbours.
+TEST_P(DialogTextFitWhileSwitching, EveryPresetAfterTheOneBefore)
+{
+    UsePointSize(GetParam().pointSize);
+    const auto dialog = Open(BuiltIns().front(), false);
+    auto* presetBox = dialog->findChild<QComboBox*>(QStringLiteral("presetBox"));
+    ASSERT_NE(presetBox, nullptr);
+    ASSERT_EQ(presetBox->count(), int(BuiltIns().size()));
+
+    const auto keepTab = [&] {
+        QTabWidget* tabs = Tabs(*dialog);
+        if (!tabs->isHidden() && tabs->count() > GetParam().tab && tabs->currentIndex() != GetParam().tab)
+            ClickTab(tabs, GetParam().tab);
+    };
+    keepTab();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (int step = 1; step < presetBox->count(); ++step) {
+            const int before = presetBox->currentIndex();
+            QTest::keyClick(presetBox, key);
+            Settle();
+            ASSERT_NE(presetBox->currentIndex(), before);
+            ExpectEveryTabFits(*dialog, "after switching to " + presetBox->currentText().toStdString());
+            keepTab();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, DialogTextFitWhileSwitching,
+                         ::testing::Values(WalkCase{9, 0}, WalkCase{9, 1}, WalkCase{10, 0}, WalkCase{10, 1}),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                             return std::to_string(info.param.pointSize) + "pt_" +
+                                    (info.param.tab == 0 ? "video" : "audio") + "_tab_kept";
+                         });
+
+} // namespace
