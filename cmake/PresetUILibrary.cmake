@@ -28,6 +28,7 @@ target_include_directories(PresetUI
   PRIVATE
     ${PROJECT_SOURCE_DIR})
 target_link_libraries(PresetUI PUBLIC OrvexPlatform Qt5::Widgets Boost::headers glog::glog)
+include(${PROJECT_SOURCE_DIR}/cmake/Translations.cmake)
 
 install(TARGETS PresetUI EXPORT PresetUITargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -5,6 +5,7 @@
 #include "UIValueFormatter.h"
 #include "WidgetHelpers.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QVariantList>
 #include <algorithm>
@@ -15,6 +16,48 @@ namespace Orvex {
 namespace Gui {
 
 namespace {
+// An item labelled from the catalog keeps its text key and the text shown for
+// it, so that a language change can show the key's text in the new language.
+constexpr int LABEL_KEY_ROLE = Qt::UserRole + 1;
+constexpr int LABEL_TEXT_ROLE = Qt::UserRole + 2;
+
+// A child of the box: QWidget passes QEvent::LanguageChange on to its children.
+// An item whose text its owner has replaced since (a text of its own form) is
+// left to the owner.
+class ItemRetranslator : public QObject
+{
+public:
+    ItemRetranslator(QComboBox* box, Core::DomainLocalizationManager localization)
+        : QObject(box), m_box(box), m_localization(std::move(localization))
+    {
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            Retranslate();
+        return QObject::event(event);
+    }
+
+private:
+    void Retranslate()
+    {
+        for (int i = 0; i < m_box->count(); ++i) {
+            const QVariant key = m_box->itemData(i, LABEL_KEY_ROLE);
+            if (!key.isValid() || m_box->itemText(i) != m_box->itemData(i, LABEL_TEXT_ROLE).toString())
+                continue;
+            const QByteArray utf8 = key.toString().toUtf8();
+            const std::string translated = m_localization.Translate(std::string(utf8.constData(), size_t(utf8.size())));
+            const QString text = QString::fromUtf8(translated.c_str(), int(translated.size()));
+            m_box->setItemData(i, text, LABEL_TEXT_ROLE);
+            m_box->setItemText(i, text);
+        }
+    }
+
+    QComboBox* m_box; // the parent
+    Core::DomainLocalizationManager m_localization;
+};
+
 std::string Serialize(const Core::Property& tree)
 {
     std::string text;
@@ -65,6 +108,7 @@ PropertyComboBox::PropertyComboBox(QComboBox* box, const std::string& domain, UI
 {
     if (!m_box)
         return;
+    new ItemRetranslator(m_box, m_localization); // owned by the box
     m_box->setFocusPolicy(Qt::NoFocus);
     Orvex::GUI::RoundWidgetCorners(m_box);
     Orvex::GUI::FixComboBox(m_box);
@@ -86,6 +130,7 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
     const auto translated = [this, &label] { return QString::fromUtf8(m_localization.Translate(label).c_str()); };
     QString text;
     QVariant data;
+    bool fromCatalog = false;
     try {
         switch (value.Type()) {
         case PropertyTypes::Bool:
@@ -95,11 +140,13 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
         case PropertyTypes::Int64:
             // Numbers in the box's locale, as the edit boxes show them.
             text = m_formatter ? m_formatter->FormatValue(value, m_box->locale()) : translated();
+            fromCatalog = !m_formatter;
             break;
         case PropertyTypes::String:
         case PropertyTypes::Ratio:
         case PropertyTypes::Array:
             text = translated();
+            fromCatalog = true;
             break;
         default:
             VLOG(51) << "Skipped value '" << label << "' of a type a combo box cannot show";
@@ -112,6 +159,10 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
     }
     const int index = m_box->count();
     m_box->insertItem(index, QIcon(), text, data);
+    if (fromCatalog) {
+        m_box->setItemData(index, QString::fromUtf8(label.c_str(), int(label.size())), LABEL_KEY_ROLE);
+        m_box->setItemData(index, text, LABEL_TEXT_ROLE);
+    }
     if (value.Type() == PropertyTypes::Array)
         m_serializedItems.push_back(index);
 }

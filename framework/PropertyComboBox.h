@@ -17,6 +17,9 @@ class UIValueFormatter;
 /// Item data (Qt::UserRole) by value type: Bool, Double and Int64 the number,
 /// String its text, Ratio the list [numerator, denominator] (so that it reads
 /// back as a Ratio), Array its serialized text (its index remembered until Reset).
+///
+/// Item texts from the localization domain follow a language change
+/// (QEvent::LanguageChange), unless the box's owner has replaced them.
 class PRESETUI_EXPORT PropertyComboBox : public Conf::IConstraintConsumer
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)

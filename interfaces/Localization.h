@@ -5,6 +5,9 @@
 /// QString text = QString::fromStdString(core.Translate("codec.h264"));
 /// \endcode
 /// A key without a translation translates to itself, as gettext and Qt do.
+///
+/// Texts follow the language set with SetLocalizationLanguage: a domain "core"
+/// in language "de_DE" looks in "core.de_DE", then "core.de", then "core".
 #include "orvex_platform_export.h"
 
 #include <memory>
@@ -29,6 +32,13 @@ private:
 };
 
 ORVEX_PLATFORM_EXPORT DomainLocalizationManager GetLocalizationManagerForDomain(const std::string& domain);
+
+/// Switches the texts of every domain to a language ("de", "de_DE"; the empty
+/// text or "C": the catalog's own texts). Managers handed out before follow too.
+/// A language the catalog has no texts for shows the domain's own texts.
+ORVEX_PLATFORM_EXPORT void SetLocalizationLanguage(const std::string& language);
+/// The language set last; empty until one is set.
+ORVEX_PLATFORM_EXPORT std::string LocalizationLanguage();
 
 } // namespace Core
 } // namespace Orvex

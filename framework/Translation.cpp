@@ -1,0 +1,105 @@
+#include "Translation.h"
+
+#include "Localization.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+#include <glog/logging.h>
+
+namespace Orvex {
+namespace Gui {
+
+namespace {
+
+// Where the build embeds the compiled translations (cmake/Translations.cmake).
+const char* const TRANSLATIONS_FOLDER = ":/presetui/translations";
+const char* const FILE_PREFIX = "presetui";
+
+// Owned by the application (their parent); null again once it is gone.
+QPointer<QTranslator>& LibraryTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+QPointer<QTranslator>& QtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+void Remove(QPointer<QTranslator>& slot)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot.data();
+    }
+    slot.clear();
+}
+
+bool IsEnglish(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+} // namespace
+
+bool SetLanguage(const QLocale& locale)
+{
+    QCoreApplication* const app = QCoreApplication::instance();
+    if (!app) {
+        LOG(WARNING) << "no language set for '" << locale.name().toStdString()
+                     << "': the texts can be translated only once the application exists";
+        return false;
+    }
+    // Catalog texts first: widgets re-read them when the language change reaches them.
+    Core::SetLocalizationLanguage(locale.language() == QLocale::C ? std::string() : locale.name().toStdString());
+
+    Remove(LibraryTranslator());
+    Remove(QtTranslator());
+    if (IsEnglish(locale))
+        return true;
+
+    auto* qt = new QTranslator(app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        QtTranslator() = qt;
+    } else {
+        // Only the standard buttons and dialogs of Qt stay English.
+        VLOG(1) << "Qt has no translation for '" << locale.name().toStdString() << "'";
+        delete qt;
+    }
+
+    auto* library = new QTranslator(app);
+    if (!library->load(locale, QString::fromLatin1(FILE_PREFIX), QStringLiteral("_"),
+                       QString::fromLatin1(TRANSLATIONS_FOLDER))) {
+        delete library;
+        LOG(WARNING) << "no translation of the preset dialog for '" << locale.name().toStdString()
+                     << "': its texts stay English";
+        return false;
+    }
+    QCoreApplication::installTranslator(library);
+    LibraryTranslator() = library;
+    return true;
+}
+
+QStringList AvailableLanguages()
+{
+    QStringList languages{QStringLiteral("en")};
+    const QString prefix = QString::fromLatin1(FILE_PREFIX) + QLatin1Char('_');
+    const QDir folder(QString::fromLatin1(TRANSLATIONS_FOLDER));
+    for (const QString& file : folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+        const QString name = file.mid(prefix.size()).chopped(3);
+        if (!languages.contains(name))
+            languages.push_back(name);
+    }
+    languages.sort();
+    return languages;
+}
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,135 @@
+#include "I18nTestSupport.h"
+
+#include "catalog/Catalog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace I18nTest {
+
+std::vector<Message> ReadTs(const QString& path)
+{
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, QString(), QString(), false};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            message.finished = type.isEmpty() && !message.translation.isEmpty();
+            messages.push_back(message);
+        }
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QString GermanTs()
+{
+    return QStringLiteral(PRESETUI_SOURCE_DIR "/translations/presetui_de.ts");
+}
+
+const LanguageTexts& ShippedTexts()
+{
+    static const LanguageTexts texts = [] {
+        LanguageTexts result;
+        QSet<QString> allEnglish;
+        QSet<QString> allGerman;
+        const auto add = [&](const QString& english, const QString& german) {
+            allEnglish.insert(english);
+            allGerman.insert(german);
+            if (english != german) {
+                result.englishOnly.insert(english);
+                result.germanOnly.insert(german);
+            }
+        };
+        for (const Message& message : ReadTs(GermanTs()))
+            add(message.source, message.translation);
+        const auto catalog = Orvex::Platform::ActiveCatalog();
+        const auto& german = catalog->Texts("core.de");
+        for (const auto& [key, text] : catalog->Texts("core")) {
+            const auto found = german.find(key);
+            if (found != german.end())
+                add(QString::fromStdString(text), QString::fromStdString(found->second));
+        }
+        // A text that is right in the other language somewhere ("High" is an
+        // H.264 profile in German too) proves nothing.
+        result.englishOnly.subtract(allGerman);
+        result.germanOnly.subtract(allEnglish);
+        return result;
+    }();
+    return texts;
+}
+
+QStringList VisibleTexts(QWidget* top)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& text) {
+        if (!text.isEmpty())
+            texts.push_back(text);
+    };
+    add(top->windowTitle());
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* widget : widgets) {
+        if (widget != top && !widget->isVisibleTo(top))
+            continue;
+        add(widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(group->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < box->count(); ++i)
+                add(box->itemText(i));
+    }
+    return texts;
+}
+
+QStringList Among(const QStringList& texts, const QSet<QString>& set)
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        if (set.contains(text))
+            found.push_back(text);
+    }
+    return found;
+}
+
+void DeliverLanguageChange()
+{
+    // The application posts the change to every top-level widget.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+} // namespace I18nTest

@@ -1,0 +1,41 @@
+#pragma once
+// What the German texts are, from the shipped files, and what a widget tree
+// shows, for tests that switch the language of open widgets.
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace I18nTest {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// Every message of a .ts file, in file order; an unreadable file fails the test.
+std::vector<Message> ReadTs(const QString& path);
+QString GermanTs();
+
+// Texts that exist in one language only: English ones whose German text
+// differs, and those German texts; library texts and catalog texts together.
+// A text that is also right in the other language somewhere is in neither.
+struct LanguageTexts {
+    QSet<QString> englishOnly;
+    QSet<QString> germanOnly;
+};
+const LanguageTexts& ShippedTexts();
+
+// Every text the tree shows: labels, buttons, group and tab titles, combo
+// items, tool tips and the window title, of the widgets visible in it.
+QStringList VisibleTexts(QWidget* top);
+
+// The texts of the list that belong to the set, for failure messages.
+QStringList Among(const QStringList& texts, const QSet<QString>& set);
+
+// Lets posted language changes reach every widget.
+void DeliverLanguageChange();
+
+} // namespace I18nTest

@@ -1,0 +1,170 @@
+// One call switches the library's texts, Qt's and the catalog's; open widgets
+// re-translate on the language change, and back again, with nothing left over
+// in the other language.
+#include "I18nTestSupport.h"
+#include "LogCapture.h"
+#include "WidgetLeakCheck.h"
+
+#include "DataHelper.h"
+#include "FormatConstants.h"
+#include "Localization.h"
+#include "Preset.h"
+#include "ProcConstants.h"
+#include "SettingsManager.h"
+#include "Translation.h"
+#include "UiHelpers.h"
+#include "app/SettingsStores.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Orvex::Conf::IFormatCodecAudio;
+using Orvex::Conf::IFormatCodecVideo;
+using Orvex::Conf::IFormatFile;
+using Orvex::Conf::IPreset;
+using Orvex::Gui::SettingsWidgetPtr;
+using namespace I18nTest;
+
+QString Translated(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+QString CoreText(const std::string& key)
+{
+    return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
+}
+
+// Every test leaves the application in English, as the other tests expect it.
+class Language : public WidgetTest
+{
+protected:
+    ~Language() override { Orvex::Gui::SetLanguage(QLocale::c()); }
+};
+
+struct LanguageRow {
+    const char* name;
+    const char* locale;
+    bool available;
+    const char* libraryText; // "Delete" of the preset dialog
+    const char* catalogText; // "bitrateMode.cbr" of the domain "core"
+};
+
+void PrintTo(const LanguageRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class LanguageChoice : public Language, public ::testing::WithParamInterface<LanguageRow>
+{};
+
+// Each row starts from German, so a row also shows what replaces it.
+TEST_P(LanguageChoice, SwitchesLibraryAndCatalogTextsTogether)
+{
+    const LanguageRow& row = GetParam();
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de_DE"))));
+    LogCapture log;
+
+    EXPECT_EQ(Orvex::Gui::SetLanguage(QLocale(QString::fromLatin1(row.locale))), row.available);
+
+    EXPECT_EQ(Translated("PresetDialog", "Delete"), QString::fromUtf8(row.libraryText));
+    EXPECT_EQ(CoreText("bitrateMode.cbr"), QString::fromUtf8(row.catalogText));
+    if (!row.available) {
+        EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "no translation of the preset dialog for '" +
+                                                           std::string(row.locale) + "': its texts stay English"))
+            << log.Dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LanguageChoice,
+    ::testing::Values(
+        LanguageRow{"German", "de_DE", true, "Löschen", "Konstante Bitrate"},
+        LanguageRow{"German_of_Austria_falls_back_to_German", "de_AT", true, "Löschen", "Konstante Bitrate"},
+        LanguageRow{"English_is_the_source_language", "en_US", true, "Delete", "Constant bitrate"},
+        LanguageRow{"C_is_English", "C", true, "Delete", "Constant bitrate"},
+        LanguageRow{"French_has_no_translation_and_shows_English", "fr_FR", false, "Delete",
+                    "Constant bitrate"}),
+    [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
+
+TEST_F(Language, TheLibraryShipsGermanBesideEnglish)
+{
+    EXPECT_EQ(Orvex::Gui::AvailableLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("en")}));
+}
+
+// ---------------------------------------------------------------------------
+// Open widgets follow, their catalog lists included.
+
+struct WidgetRow {
+    const char* name;
+    std::function<SettingsWidgetPtr()> create;
+    std::string dataKind; // the catalog item that feeds the widget
+    std::string dataId;
+};
+
+void PrintTo(const WidgetRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class OpenWidget : public Language, public ::testing::WithParamInterface<WidgetRow>
+{};
+
+TEST_P(OpenWidget, ReTranslatesEveryTextAndBack)
+{
+    const WidgetRow& row = GetParam();
+    const Orvex::Conf::DataHelperPtr data = Orvex::Conf::CreateDataHelperAuto(row.dataKind, row.dataId);
+    ASSERT_TRUE(data);
+    Orvex::Conf::ConstraintMap constraints;
+    data->GetConstraints(constraints);
+    SettingsWidgetPtr widget = row.create();
+    ASSERT_TRUE(widget);
+    widget->ResetControls();
+    widget->SetConstraints(constraints);
+    widget->SetData(data->GetDefaultData());
+    auto* self = static_cast<QWidget*>(widget->GetWidgetPtr());
+    self->show();
+    const QStringList english = VisibleTexts(self);
+    ASSERT_FALSE(Among(english, ShippedTexts().englishOnly).isEmpty()) << "nothing here would change";
+
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))));
+    DeliverLanguageChange();
+    const QStringList german = VisibleTexts(self);
+    EXPECT_EQ(Among(german, ShippedTexts().englishOnly), QStringList()) << german.join(" | ").toStdString();
+    EXPECT_EQ(german.size(), english.size()) << german.join(" | ").toStdString();
+
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("en"))));
+    DeliverLanguageChange();
+    EXPECT_EQ(VisibleTexts(self), english);
+    self->hide();
+}
+
+std::shared_ptr<Orvex::App::ISettingsManager> Settings()
+{
+    return Orvex::Platform::CreateMemorySettingsManager();
+}
+
+std::function<SettingsWidgetPtr()> Filter(const std::string& filter, const std::string& codec)
+{
+    return [filter, codec] { return CreateUiHelper(Settings(), filter, codec, "core")->CreateSettingsWidget(0); };
+}
+
+std::function<SettingsWidgetPtr()> Format(const std::string& format)
+{
+    return [format] { return SettingsWidgetPtr(CreateUiHelperFormat(format, "core")->CreateSettingsWidget()); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, OpenWidget,
+    ::testing::Values(
+        WidgetRow{"mpeg4_codec", Filter(IPreset::KEY_FILTER_VIDEO_CODEC, IFormatCodecVideo::CODEC_ID_MPEG4),
+                  IPreset::KEY_FILTER_VIDEO_CODEC, IFormatCodecVideo::CODEC_ID_MPEG4},
+        WidgetRow{"audio_codec", Filter(IPreset::KEY_FILTER_AUDIO_CODEC, IFormatCodecAudio::CODEC_ID_AAC),
+                  IPreset::KEY_FILTER_AUDIO_CODEC, IFormatCodecAudio::CODEC_ID_AAC},
+        WidgetRow{"mp4_format", Format(IFormatFile::FORMAT_MP4), IPreset::KEY_FORMAT, IFormatFile::FORMAT_MP4}),
+    [](const ::testing::TestParamInfo<WidgetRow>& info) { return std::string(info.param.name); });
+
+} // namespace
