@@ -47,7 +47,9 @@ ShownPage::ShownPage(const Page& page)
     m_widget->setAttribute(Qt::WA_ShowWithoutActivating);
     m_widget->adjustSize();
     m_widget->show();
-    QApplication::processEvents();
+    // A layout request handled in one round posts the next one up the tree.
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
     if (QWidget* focus = m_widget->focusWidget())
         focus->clearFocus();
 }
