@@ -234,12 +234,15 @@ TEST_F(CodecSelectionDialogTest, InformationButtonShowsItsToolTipAtItsCorner)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
-    // Inside even the small screen of the minimal platform, away from its origin.
-    chooser.form->move(20, 40);
     chooser.form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.form));
+    // Qt moves a tip that would cross a screen edge to the other side of its
+    // point, so the button's corner (not the form's) goes where a short tip has
+    // room on even the 240 px wide screen of the minimal platform: the button
+    // sits wherever the codec box's width puts it.
+    // (A platform may shift a window by its frame: the corner is read back below.)
+    chooser.form->move(chooser.form->pos() + QPoint(20, 40) - chooser.info->mapToGlobal(QPoint(0, 0)));
     ASSERT_FALSE(chooser.info->toolTip().isEmpty());
-    // A short text keeps the tip clear of the screen edges, which would move it.
     chooser.info->setToolTip(QStringLiteral("Short help"));
 
     QTest::mouseClick(chooser.info, Qt::LeftButton);
