@@ -1,0 +1,229 @@
+// Edits in an open preset dialog: one control edit through the stream's rules
+// to the working copy, the same edit in a stream with 1 000 rules, a codec
+// change; and open / accept / close cycles of the dialog against resident memory.
+#include "dialog_support.h"
+
+#include "DataHelper.h"
+#include "Preset.h"
+#include "Property.h"
+#include "PropertySerializer.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSlider>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace {
+
+using DialogBench::Samples;
+using Orvex::Core::Property;
+
+const std::string EDITED_PRESET = "mp4-h264-1080p";
+
+Orvex::Conf::ConstPresetPtr Find(const std::vector<Orvex::Conf::ConstPresetPtr>& presets, const std::string& id)
+{
+    for (const auto& preset : presets)
+        if (preset->GetId() == id)
+            return preset;
+    return nullptr;
+}
+
+QPushButton* OkButton(Orvex::Gui::PresetDialog& dialog)
+{
+    return dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+}
+
+// The rate-control block's quality slider on the video tab of the H.264 preset.
+QSlider* QualitySlider(Orvex::Gui::PresetDialog& dialog)
+{
+    auto* page = dialog.findChild<QWidget*>(QStringLiteral("videoTab"));
+    QSlider* slider = page ? page->findChild<QSlider*>(QStringLiteral("qualitySlider")) : nullptr;
+    return slider && slider->isVisibleTo(&dialog) ? slider : nullptr;
+}
+
+// One step of the slider as a key press gives it, back and forth.
+void RunSliderEdits(benchmark::State& state)
+{
+    DialogBench::Inputs inputs;
+    auto dialog = inputs.Open(Find(inputs.presets, EDITED_PRESET));
+    dialog->show();
+    DialogBench::Settle();
+    QSlider* slider = QualitySlider(*dialog);
+    if (!slider) {
+        state.SkipWithError("no visible quality slider on the video tab");
+        return;
+    }
+    Samples samples;
+    bool up = true;
+    for (auto _ : state) {
+        const auto start = Samples::Clock::now();
+        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        samples.Stop(state, start);
+        up = !up;
+    }
+    // The edit must have reached the working copy: it enables OK.
+    if (!OkButton(*dialog)->isEnabled())
+        state.SkipWithError("the edits did not reach the working copy (OK stays disabled)");
+    samples.Report(state);
+}
+
+void BM_ControlEdit(benchmark::State& state)
+{
+    RunSliderEdits(state);
+}
+BENCHMARK(BM_ControlEdit)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The built-in catalog with `count` more rules on the H.264 codec, each with the
+// quality as its source and one of the encoder settings as its target, each
+// allowing what the target's own constraint allows (so the form stays as it is
+// and only the rule work grows).
+Orvex::Platform::CatalogPtr CatalogWithRules(int count)
+{
+    std::vector<std::pair<std::string, Property>> files;
+    for (const char* name : {"formats", "codecs", "filters", "encoders", "presets", "texts.core"}) {
+        const QString path = QStringLiteral(":/catalog/%1.json").arg(QLatin1String(name));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        const std::string text = file.readAll().toStdString();
+        Property tree;
+        Orvex::Core::PropertySerializer::Deserialize(tree, Orvex::Core::DataInputString::Create(&text), true);
+        files.emplace_back(path.toStdString(), std::move(tree));
+    }
+    const std::string& sep = Property::SEPARATOR;
+    for (auto& file : files) {
+        // The file's top node is its root ("catalog"), so paths start below it.
+        const std::string itemPath = "codecs" + sep + "videoCodec" + sep + "h264";
+        if (!file.second.ChildExistsByPath(itemPath))
+            continue;
+        Property& item = file.second.ChildByPath(itemPath);
+        const Property constraints = item["constraints"];
+        Property& rules = item.ChildExists("rules") ? item["rules"] : item.SetChild("rules");
+        const char* targets[] = {"encode/preset", "encode/tune", "encode/profile"};
+        for (int i = 0; i < count; ++i) {
+            Property& rule = rules.SetChild("bench-rule-" + std::to_string(i));
+            rule.SetChild("source", std::string("videoCodec") + sep + "quality");
+            Property& condition = rule.SetChild("condition");
+            condition.SetChild("type", "int");
+            condition.SetChild("min", int64_t(0));
+            condition.SetChild("max", int64_t(51));
+            const std::string target = targets[i % 3];
+            rule.SetChild("target", "videoCodec" + sep + target);
+            rule.SetChild("constraint", constraints[target]);
+        }
+    }
+    return Orvex::Platform::Catalog::FromTrees(files);
+}
+
+void BM_ControlEditWithRules(benchmark::State& state)
+{
+    const Orvex::Platform::CatalogPtr catalog = CatalogWithRules(int(state.range(0)));
+    if (!catalog) {
+        state.SkipWithError("cannot read the built-in catalog");
+        return;
+    }
+    Orvex::Platform::SetActiveCatalog(catalog);
+    // What the stream will collect: the codec's rules, the added ones among them.
+    std::vector<Orvex::Conf::PresetRuleEntry> rules;
+    if (const auto helper = Orvex::Conf::CreateDataHelperAuto(Orvex::Conf::IPreset::KEY_FILTER_VIDEO_CODEC, "h264"))
+        helper->GetRules(rules);
+    RunSliderEdits(state);
+    Orvex::Platform::SetActiveCatalog(nullptr);
+    state.counters["codec_rules"] = double(rules.size());
+}
+BENCHMARK(BM_ControlEditWithRules)->ArgName("rules")->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The video codec chooser from H.264 to H.265 and back: the codec widget is
+// rebuilt, the rules reloaded, mode, bitrate and quality carried over.
+void BM_CodecChange(benchmark::State& state)
+{
+    DialogBench::Inputs inputs;
+    auto dialog = inputs.Open(Find(inputs.presets, EDITED_PRESET));
+    dialog->show();
+    DialogBench::Settle();
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("videoTab"));
+    QComboBox* codecs = page ? page->findChild<QComboBox*>(QStringLiteral("codecBox")) : nullptr;
+    const int h264 = codecs ? codecs->findText(QStringLiteral("H.264"), Qt::MatchStartsWith) : -1;
+    const int h265 = codecs ? codecs->findText(QStringLiteral("H.265"), Qt::MatchStartsWith) : -1;
+    if (h264 < 0 || h265 < 0) {
+        state.SkipWithError("no H.264 and H.265 in the video codec chooser");
+        return;
+    }
+    Samples samples;
+    bool to265 = true;
+    for (auto _ : state) {
+        const auto start = Samples::Clock::now();
+        codecs->setCurrentIndex(to265 ? h265 : h264);
+        QApplication::processEvents();
+        samples.Stop(state, start);
+        to265 = !to265;
+    }
+    if (!OkButton(*dialog)->isEnabled())
+        state.SkipWithError("the codec change did not reach the working copy (OK stays disabled)");
+    samples.Report(state);
+}
+BENCHMARK(BM_CodecChange)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// Open, accept with Return (where the focus is, as a person presses it) and
+// close, state.range(0) times after a warm-up; growth of resident memory and
+// of the heap in use per cycle.
+void BM_OpenAcceptCloseCycles(benchmark::State& state)
+{
+    DialogBench::Inputs inputs;
+    const int cycles = int(state.range(0));
+    int accepted = 0;
+    auto cycle = [&] {
+        auto dialog = inputs.Open();
+        dialog->show();
+        QApplication::processEvents();
+        QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        accepted += dialog->result() == QDialog::Accepted;
+        dialog.reset();
+        DialogBench::Settle();
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i) // caches, fonts, the log file
+            cycle();
+        malloc_trim(0);
+        const size_t residentBefore = ResidentBytes();
+        const size_t heapBefore = HeapInUse();
+        accepted = 0;
+        for (int i = 0; i < cycles; ++i)
+            cycle();
+        malloc_trim(0);
+        state.counters["rss_bytes_per_cycle"] = (double(ResidentBytes()) - double(residentBefore)) / cycles;
+        state.counters["heap_bytes_per_cycle"] = (double(HeapInUse()) - double(heapBefore)) / cycles;
+        state.counters["accepted"] = accepted;
+    }
+    if (accepted != cycles)
+        state.SkipWithError("Return did not accept every dialog");
+}
+BENCHMARK(BM_OpenAcceptCloseCycles)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DialogBench::Main(argc, argv);
+}
