@@ -1,7 +1,9 @@
 // Builds a property tree through the installed headers and libraries and
 // checks that it serializes and reads back, then calls into the UI library and
-// catches its exception across the library boundary.
+// catches its exception across the library boundary; the preset dialog's
+// header compiles on its own and its exported setting keys are readable.
 #include "Exception.h"
+#include "PresetDialog.h"
 #include "PropertySerializer.h"
 #include "UiHelpers.h"
 
@@ -36,6 +38,11 @@ int main()
             std::cerr << "the exception lost its identifier\n";
             return 1;
         }
+    }
+    if (Orvex::Gui::Settings::showAdvancedSettings != "showAdvancedSettings" ||
+        Orvex::Gui::Settings::lastUsedPresetsHistoryLengthDefault != 10) {
+        std::cerr << "the preset dialog's setting keys are not exported as published\n";
+        return 1;
     }
     std::cout << text << "\n";
     return 0;
