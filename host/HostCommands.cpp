@@ -15,6 +15,7 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -22,6 +23,19 @@
 namespace PresetHost {
 
 namespace {
+
+QtMessageHandler g_previousMessageHandler = nullptr;
+
+// Said by the offscreen platform at every show of a window: noise on a headless run.
+void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (g_previousMessageHandler)
+        g_previousMessageHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 bool IsOption(const std::string& argument)
 {
@@ -54,6 +68,8 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
         // shared folder under /tmp.
         if (choice.headless && environment.runtimeDir.empty() && !runtime.Create(err))
             return Failure;
+        if (choice.headless)
+            g_previousMessageHandler = qInstallMessageHandler(HeadlessMessageHandler);
         static int argc = 1;
         static char name[] = "preset-host";
         static char* argv[] = {name, nullptr};

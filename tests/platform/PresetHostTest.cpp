@@ -2,6 +2,7 @@
 // display handling) and its session run in-process (the dialog's list, what OK
 // and Cancel print, what stays in the preset folder).
 #include "HostCommands.h"
+#include "HostEnvironment.h"
 #include "HostSession.h"
 #include "LogCapture.h"
 #include "WidgetLeakCheck.h"
@@ -29,6 +30,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -233,6 +235,7 @@ TEST(PresetHost, ScreenshotRendersEachTabWithoutADisplay)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err.find("XDG_RUNTIME_DIR"), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find("qt.qpa"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("propagateSizeHints"), std::string::npos) << result.err;
         pictures[i].load(file);
         ASSERT_FALSE(pictures[i].isNull()) << file.toStdString();
         EXPECT_GE(pictures[i].width(), 600);
@@ -273,6 +276,35 @@ TEST(PresetHost, InteractiveRunWithoutADisplayFailsInOneLine)
     }
 }
 
+// The cases a test process cannot set up for real (a display present).
+TEST(PresetHost, DisplayChoiceKeepsARealDisplayAndPicksOffscreenOnlyForPictures)
+{
+    struct Row {
+        const char* name;
+        PresetHost::DisplayEnvironment environment;
+        bool renderOnly;
+        bool ok;
+        std::string setPlatform;
+        bool headless;
+    };
+    const Row rows[] = {
+        {"X11 display, interactive", {"", ":0", "", ""}, false, true, "", false},
+        {"Wayland display, picture", {"", "", "wayland-0", ""}, true, true, "", false},
+        {"no display, picture", {"", "", "", ""}, true, true, "offscreen", true},
+        {"offscreen chosen, picture", {"offscreen", ":0", "", ""}, true, true, "", true},
+        {"xcb with its display", {"xcb", ":0", "", ""}, false, true, "", false},
+        {"wayland without its display", {"wayland-egl", ":0", "", ""}, false, false, "", false},
+        {"a framebuffer needs no display", {"linuxfb", "", "", ""}, false, true, "", false},
+    };
+    for (const Row& row : rows) {
+        const PresetHost::DisplayChoice choice = PresetHost::ChooseDisplay(row.environment, row.renderOnly);
+        EXPECT_EQ(choice.ok, row.ok) << row.name << ": " << choice.error;
+        EXPECT_EQ(choice.setPlatform, row.setPlatform) << row.name;
+        EXPECT_EQ(choice.headless, row.headless) << row.name;
+        EXPECT_EQ(choice.error.empty(), row.ok) << row.name;
+    }
+}
+
 TEST(PresetHost, FoldersAndStartPresetAreCheckedBeforeTheDialogOpens)
 {
     HostHome home;
@@ -297,11 +329,17 @@ TEST(PresetHost, FoldersAndStartPresetAreCheckedBeforeTheDialogOpens)
         {"unknown start preset", home.Folders() << "--preset" << "no-such-preset",
          "no preset 'no-such-preset' among the built-in presets (see --list) and those in '" +
              home.Path("presets").toStdString() + "'"},
+        {"a tab the preset does not show", home.Folders() << "--preset" << "mp3-320" << "--tab" << "video",
+         "the preset shown has no video tab"},
     };
     for (const Row& row : rows) {
         const Result result = home.Run(QStringList(row.arguments) << "--screenshot" << picture);
         EXPECT_EQ(result.exitCode, 1) << row.name;
-        EXPECT_EQ(result.err, "preset-host: " + row.message + "\n") << row.name;
+        // The last line; a dialog that was built has logged its loading before.
+        const std::string line = "preset-host: " + row.message + "\n";
+        EXPECT_GE(result.err.size(), line.size()) << row.name;
+        EXPECT_EQ(result.err.substr(result.err.size() - std::min(line.size(), result.err.size())), line)
+            << row.name << ": " << result.err;
         EXPECT_FALSE(QFile::exists(picture)) << row.name;
     }
     EXPECT_FALSE(QFile::exists(missingFolder)) << "the settings folder was created";
