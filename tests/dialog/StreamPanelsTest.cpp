@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QTest>
+#include <QTabBar>
 #include <QTextBrowser>
 
 using namespace DialogTest;
@@ -174,6 +175,66 @@ TEST_F(StreamPanels, TwoCodecsKeepTheTabTitleAndTheChooser)
     EXPECT_EQ(Items(ChooserBox(*dialog, "audioCodecSelectLayout")), (QStringList{Text("aac"), Text("mp3")}));
     EXPECT_FALSE(Child<QFrame>(*dialog, "line_4")->isHidden());
     EXPECT_TRUE(WidgetClasses(*dialog, "videoCodecLayout").isEmpty()) << "the container has no video stream";
+}
+
+} // namespace
+
+namespace {
+
+bool AdvancedShown(const Orvex::Gui::PresetDialog& dialog)
+{
+    return Child<QWidget>(dialog, "advancedButton")->isVisibleTo(&dialog);
+}
+
+TEST_F(StreamPanels, AdvancedButtonFollowsTheTabAndTheCodec)
+{
+    // AVI has no format panel: only the video codec widget can have an advanced part.
+    const auto dialog = host.Open("avi-h264-ac3");
+    dialog->show();
+    auto* tabs = Child<QTabWidget>(*dialog, "mediaDataWidget");
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(AdvancedShown(*dialog)) << "H.264 has advanced settings";
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(AdvancedShown(*dialog)) << "the audio codec has none";
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
+    EXPECT_TRUE(AdvancedShown(*dialog));
+
+    QComboBox* codecs = ChooserBox(*dialog, "videoCodecSelectLayout");
+    codecs->setFocus();
+    const int mjpeg = codecs->findText(Text("mjpeg"));
+    ASSERT_GT(mjpeg, codecs->currentIndex());
+    while (codecs->currentIndex() < mjpeg)
+        QTest::keyClick(codecs, Qt::Key_Down);
+    EXPECT_FALSE(AdvancedShown(*dialog)) << "Motion JPEG's widget has no advanced part";
+}
+
+TEST_F(StreamPanels, AudioOnlyFormatShowsTheButtonForItsOwnPanel)
+{
+    // MP4 without its video stream: the MP4 panel alone has an advanced part.
+    QTemporaryDir folder;
+    const QDir builtIn(QStringLiteral(":/catalog"));
+    for (const QString& name : builtIn.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile in(builtIn.filePath(name));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        Property tree = Parse(in.readAll().toStdString());
+        if (name == QLatin1String("formats.json"))
+            tree["formats"]["mp4"]["constraints"].RemoveChild("streams:video/videoCodec/codecId");
+        std::string text;
+        Orvex::Core::PropertySerializer::Serialize(tree, Orvex::Core::DataOutputString::Create(&text), true);
+        QFile out(folder.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(text));
+    }
+    Orvex::Platform::SetActiveCatalog(Orvex::Platform::LoadCatalog(folder.path().toStdString()));
+    {
+        const auto dialog = host.Open("mp4-h264-720p");
+        dialog->show();
+        EXPECT_EQ(TabTitles(*dialog), QStringList{QStringLiteral("Audio")});
+        EXPECT_TRUE(WidgetClasses(*dialog, "videoCodecLayout").isEmpty());
+        EXPECT_TRUE(AdvancedShown(*dialog));
+    }
+    Orvex::Platform::SetActiveCatalog(nullptr);
 }
 
 } // namespace
