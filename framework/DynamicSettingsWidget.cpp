@@ -6,6 +6,7 @@
 #include "framework/PropertyEditBox.h"
 #include "framework/PropertySlider.h"
 #include "framework/PropertySpinBox.h"
+#include "framework/SlotGuard.h"
 #include "ui_DynamicSettingsWidget.h"
 
 #include <QCheckBox>
@@ -129,8 +130,9 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
 
     QLabel* caption = nullptr;
     if (parameter.ChildExists(KEY_LABEL_LID)) {
-        caption = new QLabel(QString::fromStdString(m_localization.Translate(parameter[KEY_LABEL_LID].GetString())),
-                             this);
+        const std::string& key = parameter[KEY_LABEL_LID].GetString();
+        caption = new QLabel(QString::fromStdString(m_localization.Translate(key)), this);
+        m_captions.emplace_back(caption, key);
     }
 
     if (input)
@@ -139,6 +141,19 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
         m_ui->layout->addRow(caption, sliderLayout);
     else if (caption)
         m_ui->layout->addRow(caption, static_cast<QWidget*>(nullptr));
+}
+
+void DynamicSettingsWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    GuardSlot("changeEvent", [this] {
+        for (const auto& [caption, key] : m_captions) {
+            if (caption)
+                caption->setText(QString::fromStdString(m_localization.Translate(key)));
+        }
+    });
 }
 
 } // namespace Gui

@@ -3,6 +3,8 @@
 #include "framework/SettingsWidgetBase.h"
 #include "presetui_export.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -20,7 +22,8 @@ class ControlEventSink;
 /// per parameter, each a caption and a standard Qt input bound to a control.
 ///
 /// Its root name is empty, so a change of the input under tag t is announced as
-/// SEPARATOR + t. Built by WidgetGenerator::Create.
+/// SEPARATOR + t. Built by WidgetGenerator::Create. Captions and combo-box
+/// items follow a language change.
 class PRESETUI_EXPORT DynamicSettingsWidget : public QWidget, public SettingsWidgetBase<ISettingsWidget>
 {
     Q_OBJECT
@@ -32,8 +35,13 @@ public:
     /// with a warning.
     void AddParameter(const Core::Property& parameter);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Core::DomainLocalizationManager m_localization;
+    // The caption labels with their text keys; the labels are owned by the form.
+    std::vector<std::pair<QPointer<QLabel>, std::string>> m_captions;
     std::unique_ptr<Ui::DynamicSettingsWidget> m_ui;
     std::vector<std::unique_ptr<ControlEventSink>> m_eventSinks; // owned; disconnect when deleted
 };

@@ -18,6 +18,17 @@ namespace {
 const char* const TRANSLATIONS_FOLDER = ":/presetui/translations";
 const char* const FILE_PREFIX = "presetui";
 
+// The texts of Qt's standard buttons that the library's dialogs and alerts show,
+// carried in the library's own translations too: a Qt installation often lacks
+// its qtbase translations, and a German dialog would then say "Cancel".
+// Qt asks for them in this context (QPlatformTheme::defaultStandardButtonText).
+const char* const STANDARD_BUTTON_TEXTS[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"), QT_TRANSLATE_NOOP("QPlatformTheme", "Reset"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+};
+
 // Owned by the application (their parent); null again once it is gone.
 QPointer<QTranslator>& LibraryTranslator()
 {

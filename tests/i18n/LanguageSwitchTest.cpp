@@ -13,6 +13,8 @@
 #include "SettingsManager.h"
 #include "Translation.h"
 #include "UiHelpers.h"
+#include "WidgetGenerator.h"
+#include "conf/Constraints.h"
 #include "app/SettingsStores.h"
 
 #include <QCoreApplication>
@@ -166,5 +168,42 @@ INSTANTIATE_TEST_SUITE_P(
                   IPreset::KEY_FILTER_AUDIO_CODEC, IFormatCodecAudio::CODEC_ID_AAC},
         WidgetRow{"mp4_format", Format(IFormatFile::FORMAT_MP4), IPreset::KEY_FORMAT, IFormatFile::FORMAT_MP4}),
     [](const ::testing::TestParamInfo<WidgetRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The generated widget: its captions and its list items are catalog texts.
+TEST_F(Language, GeneratedWidgetCaptionsAndItemsFollow)
+{
+    using Orvex::Gui::ISettingsWidget;
+    Orvex::Core::Property description("params");
+    Orvex::Core::Property& mode = description.SetChild("mode");
+    mode.SetChild(ISettingsWidget::KEY_PARAMETER_ID, std::string("mode"));
+    mode.SetChild(ISettingsWidget::KEY_CONTROL_TYPE_ID, ISettingsWidget::CONTROL_TYPE_COMBO);
+    mode.SetChild(ISettingsWidget::KEY_LABEL_LID, std::string("format.image2"));
+    SettingsWidgetPtr widget = Orvex::Gui::WidgetGenerator::Create(description, "core");
+    ASSERT_TRUE(widget);
+    widget->SetConstraints(
+        {{"mode", Orvex::Conf::ValueListConstraint::Create(
+                      {{"tune.stillimage", Orvex::Core::Property("", std::string("still"))},
+                       {"tune.animation", Orvex::Core::Property("", std::string("animation"))}})}});
+    auto* self = static_cast<QWidget*>(widget->GetWidgetPtr());
+    self->show();
+    // The form's window title, the list, then the caption.
+    const QStringList english{QStringLiteral("DynamicSettingsWidget"), QStringLiteral("Still image"),
+                              QStringLiteral("Animation"), QStringLiteral("Image sequence")};
+    ASSERT_EQ(VisibleTexts(self), english);
+
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))));
+    DeliverLanguageChange();
+    EXPECT_EQ(VisibleTexts(self), (QStringList{QStringLiteral("DynamicSettingsWidget"), QStringLiteral("Standbild"),
+                                               QStringLiteral("Animation"), QStringLiteral("Bildsequenz")}));
+
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("en"))));
+    DeliverLanguageChange();
+    EXPECT_EQ(VisibleTexts(self), english);
+    self->hide();
+}
 
 } // namespace
