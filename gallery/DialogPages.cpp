@@ -68,23 +68,28 @@ QWidget* Dialog(const std::string& presetId, Tab tab, bool advanced, std::shared
     return dialog;
 }
 
-GALLERY_PAGE("dialog-mp4-video", "Preset dialog, MP4 H.264 1080p: Video tab, MP4 format panel below",
+// The dialog sizes itself after every load; the gallery leaves it so.
+#define DIALOG_PAGE(name, description, ...)                                                             \
+    static const int GALLERY_CONCAT(dialogPage_, __LINE__) = ::Gallery::Register(                      \
+        ::Gallery::Page{QStringLiteral(name), QStringLiteral(description), __VA_ARGS__, true})
+
+DIALOG_PAGE("dialog-mp4-video", "Preset dialog, MP4 H.264 1080p: Video tab (its format panel is an advanced setting)",
              [](std::shared_ptr<void>& keep) { return Dialog("mp4-h264-1080p", Tab::Video, false, keep); });
-GALLERY_PAGE("dialog-mp4-video-advanced",
+DIALOG_PAGE("dialog-mp4-video-advanced",
              "Preset dialog, MP4 H.264 1080p with the advanced settings: H.264 advanced row, result preview, MP4 "
              "check boxes",
              [](std::shared_ptr<void>& keep) { return Dialog("mp4-h264-1080p", Tab::Video, true, keep); });
-GALLERY_PAGE("dialog-mp4-audio", "Preset dialog, MP4 H.264 1080p: Audio tab (AAC, resample)",
+DIALOG_PAGE("dialog-mp4-audio", "Preset dialog, MP4 H.264 1080p: Audio tab (AAC, resample)",
              [](std::shared_ptr<void>& keep) { return Dialog("mp4-h264-1080p", Tab::Audio, false, keep); });
-GALLERY_PAGE("dialog-dvd", "Preset dialog, DVD PAL: no tabs, the DVD format panel only",
+DIALOG_PAGE("dialog-dvd", "Preset dialog, DVD PAL: no tabs, the DVD format panel only",
              [](std::shared_ptr<void>& keep) { return Dialog("dvd-pal", Tab::None, false, keep); });
-GALLERY_PAGE("dialog-mp3", "Preset dialog, MP3 320 kbps: the audio tab alone, titled by its one codec",
+DIALOG_PAGE("dialog-mp3", "Preset dialog, MP3 320 kbps: the audio tab alone, titled by its one codec",
              [](std::shared_ptr<void>& keep) { return Dialog("mp3-320", Tab::Audio, false, keep); });
-GALLERY_PAGE("dialog-mkv-video", "Preset dialog, Matroska H.264 + AAC: Video tab, no format panel",
+DIALOG_PAGE("dialog-mkv-video", "Preset dialog, Matroska H.264 + AAC: Video tab, no format panel",
              [](std::shared_ptr<void>& keep) { return Dialog("mkv-h264-aac", Tab::Video, false, keep); });
-GALLERY_PAGE("dialog-mkv-audio", "Preset dialog, Matroska H.264 + AAC: Audio tab",
+DIALOG_PAGE("dialog-mkv-audio", "Preset dialog, Matroska H.264 + AAC: Audio tab",
              [](std::shared_ptr<void>& keep) { return Dialog("mkv-h264-aac", Tab::Audio, false, keep); });
-GALLERY_PAGE("dialog-image-sequence", "Preset dialog, image sequence PNG: Video tab, no format panel",
+DIALOG_PAGE("dialog-image-sequence", "Preset dialog, image sequence PNG: Video tab, no format panel",
              [](std::shared_ptr<void>& keep) { return Dialog("image2-png", Tab::Video, false, keep); });
 
 } // namespace

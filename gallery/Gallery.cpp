@@ -12,6 +12,12 @@ std::vector<Page>& AllPages()
     static std::vector<Page> pages;
     return pages;
 }
+// A layout request handled in one round posts the next one up the tree.
+void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
 } // namespace
 
 int Register(Page page)
@@ -45,11 +51,20 @@ ShownPage::ShownPage(const Page& page)
         return;
     // Not activated, so nothing in it takes the focus when it appears.
     m_widget->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_widget->adjustSize();
+    if (!page.sizesItself)
+        m_widget->adjustSize();
     m_widget->show();
-    // A layout request handled in one round posts the next one up the tree.
-    for (int round = 0; round < 5; ++round)
-        QApplication::processEvents();
+    Settle();
+    if (!page.sizesItself) {
+        // Sizes are right only once the page is polished and shown; a window
+        // does not follow its content's size hint by itself, and adjustSize
+        // keeps it within two thirds of the (small) offscreen screen. A page
+        // without a layout (the AVI widget) has no hint and keeps its form's size.
+        const QSize hint = m_widget->sizeHint();
+        if (hint.isValid())
+            m_widget->resize(hint.expandedTo(m_widget->minimumSize()));
+        Settle();
+    }
     if (QWidget* focus = m_widget->focusWidget())
         focus->clearFocus();
 }

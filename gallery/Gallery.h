@@ -19,6 +19,10 @@ struct Page {
     QString name;        // file name without extension, e.g. "resize-custom"
     QString description; // one line for the index
     std::function<QWidget*(std::shared_ptr<void>& keepAlive)> build;
+    // A window that sizes itself (the preset dialog) is pictured at the size it
+    // took, so that a fault in its own sizing shows; other pages are given
+    // their size hint.
+    bool sizesItself = false;
 };
 
 int Register(Page page);
@@ -29,8 +33,9 @@ const std::vector<Page>& Pages();
 constexpr int kPointSize = 9;
 void UseFont(int pointSize);
 
-// A page built and shown as the gallery renders it: at its preferred size,
-// without keyboard focus (no focus frame, no text cursor). Gone on destruction.
+// A page built and shown as the gallery renders it: at its preferred size (or
+// its own, see Page::sizesItself), without keyboard focus (no focus frame, no
+// text cursor). Gone on destruction.
 class ShownPage
 {
 public:
