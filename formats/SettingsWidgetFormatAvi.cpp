@@ -2,7 +2,6 @@
 
 #include "Exception.h"
 #include "Preset.h"
-#include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetFormatAvi.h"
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -60,10 +59,7 @@ void SettingsWidgetFormatAvi::onRemoveStreamClicked()
 void SettingsWidgetFormatAvi::ChangeStreamCount(int32_t count)
 {
     m_streamCount = count;
-    if (!m_formatSink)
-        return;
-    // Reached from slots: nothing the host's sink throws may unwind into Qt's event loop.
-    GuardSlot("OnStreamCountChanged", [this, count] { m_formatSink->OnStreamCountChanged(static_cast<unsigned int>(count)); });
+    NotifyStreamCountChanged(static_cast<unsigned int>(count));
 }
 
 } // namespace Gui

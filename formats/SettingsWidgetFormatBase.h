@@ -1,6 +1,7 @@
 #pragma once
 #include "SettingsWidgetFormat.h"
 #include "framework/SettingsWidgetBase.h"
+#include "framework/SlotGuard.h"
 
 namespace Orvex {
 namespace Gui {
@@ -16,6 +17,20 @@ public:
     void ResetFormatNotificationSink() override { m_formatSink = nullptr; }
 
 protected:
+    /// Tells the sink, if one is set, of the new stream count. The one way a
+    /// format widget calls its sink: a host that rebuilds its panels may
+    /// release the widget's last reference from the callback, and the widget
+    /// then goes once control is back in the event loop, not under the slot
+    /// still running on it. Whatever the sink throws is logged, not passed on.
+    void NotifyStreamCountChanged(unsigned int count)
+    {
+        if (!m_formatSink)
+            return;
+        const NotifyingScope notifying(*this);
+        GuardSlot("OnStreamCountChanged", [this, count] { m_formatSink->OnStreamCountChanged(count); });
+    }
+
+private:
     ISettingsWidgetFormatNotificationSink* m_formatSink = nullptr; // not owned; the host resets it
 };
 

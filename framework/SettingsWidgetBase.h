@@ -26,7 +26,7 @@ public:
 
     /// Deletes the widget once control is back in the event loop, for a last
     /// release while the widget's own code is still running (a sink releasing
-    /// it from a change notification). Taken back if the widget is referenced
+    /// it from a callback). Taken back if the widget is referenced
     /// again before then.
     void DeleteWhenIdle();
 
@@ -75,9 +75,11 @@ private:
 ///   reference never dangles because a form went away first.
 /// - A widget nobody ever referenced (count 0) belongs to its Qt parent alone.
 /// - The last Release from inside a change notification (a sink that closes
-///   the panel) does not delete at once: the widget's slot and the Qt code
-///   that emitted the signal are still running on it. It is deleted when
-///   control is back in the event loop (deleteLater).
+///   the panel), or from any other sink callback the widget makes inside a
+///   SettingsWidgetImpl::NotifyingScope (a format widget's stream count), does
+///   not delete at once: the widget's slot and the Qt code that emitted the
+///   signal are still running on it. It is deleted when control is back in
+///   the event loop (deleteLater).
 /// - Never delete a referenced settings widget directly; release it.
 ///
 /// Name the bases for qt_metacast (so that a host holding only the QWidget

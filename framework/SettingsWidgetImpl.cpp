@@ -52,11 +52,7 @@ void SettingsWidgetImpl::NotifySettingChanged(const std::string& tag)
 {
     const std::string fullPath = m_rootName + Core::Property::SEPARATOR + tag;
     VLOG(52) << "The setting [" << tag << "] has changed; notifying the subscribers using the full path [" << fullPath << "]...";
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } const notifying(m_notifyDepth);
+    const NotifyingScope notifying(*this);
     // Called from the widgets' Qt slots: whatever a sink throws is logged and
     // the others still hear of the change, but nothing reaches Qt's event loop.
     // The next sink is looked up after each call, so a sink that removes

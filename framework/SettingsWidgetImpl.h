@@ -36,7 +36,8 @@ public:
     /// A sink may remove sinks or release the widget's last reference from its
     /// callback (the widget then goes once its slot has returned).
     void NotifySettingChanged(const std::string& tag);
-    /// Whether a notification is running now, somewhere up the call stack.
+    /// Whether a notification (or another sink callback) is running now,
+    /// somewhere up the call stack.
     bool IsNotifying() const { return m_notifyDepth > 0; }
 
     /// A null sink is ignored with a warning.
@@ -50,13 +51,29 @@ public:
     const std::string& RootName() const { return m_rootName; }
 
 protected:
+    /// Marks a call into a host's sink as running while it lives, as
+    /// NotifySettingChanged does for its own: a last release meanwhile deletes
+    /// the widget only once control is back in the event loop. For the widgets'
+    /// other callbacks (a format widget's stream count).
+    class NotifyingScope
+    {
+    public:
+        explicit NotifyingScope(SettingsWidgetImpl& widget) : m_depth(widget.m_notifyDepth) { ++m_depth; }
+        ~NotifyingScope() { --m_depth; }
+        NotifyingScope(const NotifyingScope&) = delete;
+        NotifyingScope& operator=(const NotifyingScope&) = delete;
+
+    private:
+        int& m_depth;
+    };
+
     const std::string m_rootName;
     std::set<ISettingsWidgetNotificationSink*> m_sinks; // not owned
     Core::Property m_data;
     std::map<std::string, ControlPtr> m_controls;
 
 private:
-    int m_notifyDepth = 0; // nested NotifySettingChanged calls running now
+    int m_notifyDepth = 0; // nested sink callbacks running now
 };
 
 } // namespace Gui
