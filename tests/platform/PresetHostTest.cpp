@@ -89,6 +89,7 @@ public:
         environment.insert("XDG_DATA_HOME", Path("data"));
         environment.insert("XDG_CONFIG_HOME", Path("config"));
         environment.insert("TMPDIR", Path("tmp"));
+        SuppressOffscreenLeak(environment);
         return environment;
     }
 
@@ -109,6 +110,28 @@ public:
     QStringList Folders() const { return {"--presets", Path("presets"), "--settings", Path("settings.ini")}; }
 
 private:
+    // Under LeakSanitizer: the offscreen platform, which the host picks for
+    // itself without a display, never frees its screen objects (Qt's, see the
+    // asan branch of ./dev); the tests' own suppressions plus that one.
+    void SuppressOffscreenLeak(QProcessEnvironment& environment) const
+    {
+        const QString options = environment.value("LSAN_OPTIONS");
+        const int at = options.indexOf("suppressions=");
+        if (at < 0)
+            return;
+        const QString file = options.mid(at + 13).section(':', 0, 0);
+        const QString own = Path("lsan.supp");
+        QFile out(own);
+        if (!out.open(QIODevice::WriteOnly))
+            return;
+        out.write(ReadAll(file));
+        out.write("\nleak:libqoffscreen.so\n");
+        out.close();
+        QString replaced = options;
+        replaced.replace(at + 13, file.size(), own);
+        environment.insert("LSAN_OPTIONS", replaced);
+    }
+
     QTemporaryDir m_dir;
 };
 
