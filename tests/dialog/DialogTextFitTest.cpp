@@ -1,5 +1,5 @@
 // Every text of the preset dialog is whole, as a desktop user sees it: every tab
-// of every built-in preset, at first show and after switching tabs and presets,
+// of every built-in preset, at first show and after switching tabs, presets and codecs,
 // at the usual desktop font sizes (9 and 10 pt), with and without the advanced
 // settings shown.
 #include "PresetDialog.h"
@@ -212,5 +212,67 @@ INSTANTIATE_TEST_SUITE_P(Walk, DialogTextFitWhileSwitching,
                              return std::to_string(info.param.pointSize) + "pt_" +
                                     (info.param.tab == 0 ? "video" : "audio") + "_tab_kept";
                          });
+
+// --- Choosing every codec --------------------------------------------------
+
+class DialogTextFitWhileChoosingCodecs : public DialogTextFit, public ::testing::WithParamInterface<StartCase>
+{
+protected:
+    // The codec box of the chooser on the tab page, while the chooser is shown
+    // (a tab with a single possible codec has none).
+    static QComboBox* ShownCodecBox(QTabWidget* tabs, int tab)
+    {
+        for (QComboBox* box : tabs->widget(tab)->findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
+    static void Press(QComboBox* box, Qt::Key key)
+    {
+        QTest::keyClick(box, key);
+        Settle();
+    }
+};
+
+// On each tab the user goes through every codec the chooser offers with the
+// arrow keys; every tab is checked after each choice, as the new codec's
+// widget replaces the old one.
+TEST_P(DialogTextFitWhileChoosingCodecs, EveryCodecOnEveryTab)
+{
+    UsePointSize(GetParam().pointSize);
+    const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
+    QTabWidget* tabs = Tabs(*dialog);
+    ASSERT_NE(tabs, nullptr);
+    if (tabs->isHidden())
+        return; // a DVD preset has no tabs and no chooser
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        ClickTab(tabs, tab);
+        QComboBox* codecs = ShownCodecBox(tabs, tab);
+        if (!codecs)
+            continue;
+        while (codecs->currentIndex() > 0) {
+            const int before = codecs->currentIndex();
+            Press(codecs, Qt::Key_Up);
+            if (codecs->currentIndex() == before)
+                break;
+        }
+        for (;;) {
+            ExpectEveryTabFits(*dialog, "tab " + std::to_string(tab) + " codec " + codecs->currentText().toStdString());
+            const int before = codecs->currentIndex();
+            Press(codecs, Qt::Key_Down);
+            if (codecs->currentIndex() == before)
+                break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltInPresets, DialogTextFitWhileChoosingCodecs, ::testing::ValuesIn(StartCases()),
+    [](const ::testing::TestParamInfo<StartCase>& info) {
+        return Identifier(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) +
+               "pt" + (info.param.advanced ? "_advanced" : "");
+    });
 
 } // namespace
