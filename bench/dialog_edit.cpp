@@ -59,6 +59,7 @@ void RunSliderEdits(benchmark::State& state)
         state.SkipWithError("no visible quality slider on the video tab");
         return;
     }
+    const int first = slider->value();
     Samples samples;
     bool up = true;
     for (auto _ : state) {
@@ -67,9 +68,18 @@ void RunSliderEdits(benchmark::State& state)
         samples.Stop(state, start);
         up = !up;
     }
-    // The edit must have reached the working copy: it enables OK.
-    if (!OkButton(*dialog)->isEnabled())
-        state.SkipWithError("the edits did not reach the working copy (OK stays disabled)");
+    // Every edit must reach the working copy, not only the first: end on the
+    // starting value (which the first edit left), accept, and read it back.
+    if (slider->value() == first)
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    slider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    OkButton(*dialog)->click();
+    const auto accepted = dialog->GetConvertationPreset();
+    const std::string& sep = Property::SEPARATOR;
+    const std::string quality = "streams" + sep + "0" + sep + "videoCodec" + sep + "quality";
+    if (!accepted || !accepted->GetPresetData().ChildExistsByPath(quality) ||
+        accepted->GetPresetData().ChildByPath(quality).GetInt64() != first)
+        state.SkipWithError("the edits did not reach the working copy");
     samples.Report(state);
 }
 
