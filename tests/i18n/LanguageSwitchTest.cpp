@@ -53,6 +53,7 @@ struct LanguageRow {
     bool available;
     const char* libraryText; // "Delete" of the preset dialog
     const char* catalogText; // "bitrateMode.cbr" of the domain "core"
+    const char* catalogLanguage; // what the platform was told
 };
 
 void PrintTo(const LanguageRow& row, std::ostream* os)
@@ -74,6 +75,7 @@ TEST_P(LanguageChoice, SwitchesLibraryAndCatalogTextsTogether)
 
     EXPECT_EQ(Translated("PresetDialog", "Delete"), QString::fromUtf8(row.libraryText));
     EXPECT_EQ(CoreText("bitrateMode.cbr"), QString::fromUtf8(row.catalogText));
+    EXPECT_EQ(Orvex::Core::LocalizationLanguage(), row.catalogLanguage);
     if (!row.available) {
         EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "no translation of the preset dialog for '" +
                                                            std::string(row.locale) + "': its texts stay English"))
@@ -84,12 +86,13 @@ TEST_P(LanguageChoice, SwitchesLibraryAndCatalogTextsTogether)
 INSTANTIATE_TEST_SUITE_P(
     Rows, LanguageChoice,
     ::testing::Values(
-        LanguageRow{"German", "de_DE", true, "Löschen", "Konstante Bitrate"},
-        LanguageRow{"German_of_Austria_falls_back_to_German", "de_AT", true, "Löschen", "Konstante Bitrate"},
-        LanguageRow{"English_is_the_source_language", "en_US", true, "Delete", "Constant bitrate"},
-        LanguageRow{"C_is_English", "C", true, "Delete", "Constant bitrate"},
-        LanguageRow{"French_has_no_translation_and_shows_English", "fr_FR", false, "Delete",
-                    "Constant bitrate"}),
+        LanguageRow{"German", "de_DE", true, "Löschen", "Konstante Bitrate", "de_DE"},
+        LanguageRow{"German_of_Austria_falls_back_to_German", "de_AT", true, "Löschen", "Konstante Bitrate",
+                    "de_AT"},
+        LanguageRow{"English_is_the_source_language", "en_US", true, "Delete", "Constant bitrate", "en_US"},
+        LanguageRow{"C_is_English", "C", true, "Delete", "Constant bitrate", ""},
+        LanguageRow{"French_has_no_translation_and_shows_English", "fr_FR", false, "Delete", "Constant bitrate",
+                    "fr_FR"}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
 
 TEST_F(Language, TheLibraryShipsGermanBesideEnglish)
