@@ -280,6 +280,18 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
     GuardSlot("PresetDialog::Stream::OnSettingChanged", [&] {
         if (!m_active)
             return;
+        // Rules that narrow each other would chase an edit around for ever: while
+        // this setting's change is applied, its own echoes are no new change.
+        if (!m_changing.insert(fullPath).second) {
+            VLOG(51) << "Setting '" << fullPath << "' changed again while its change is applied; ignored.";
+            return;
+        }
+        struct Done
+        {
+            std::set<std::string>& changing;
+            const std::string& path;
+            ~Done() { changing.erase(path); }
+        } done{m_changing, fullPath};
         for (const std::string* codecKey : {&IPreset::KEY_FILTER_AUDIO_CODEC, &IPreset::KEY_FILTER_VIDEO_CODEC}) {
             if (fullPath != CodecChoicePath(*codecKey))
                 continue;
@@ -521,15 +533,46 @@ void PresetDialog::Stream::ApplyRules(const std::string& changedPath)
         if (!control)
             continue;
         const Property saved = control->GetValue();
-        control->Reset();
-        merger->ApplyConstraints();
-        // Controls return unnamed values: the loaded tree's value comes back where the new list allows it.
-        Property value = saved;
-        if ((saved.IsEmpty() || saved.Name().empty()) && m_data.ChildExistsByPath(path))
-            value = m_data.ChildByPath(path);
-        if (!value.IsEmpty())
-            control->SetValue(value);
+        FeedSetting(path, saved, [&] {
+            control->Reset();
+            merger->ApplyConstraints();
+            // Controls return unnamed values: the loaded tree's value comes back where the new list allows it.
+            Property value = saved;
+            if ((saved.IsEmpty() || saved.Name().empty()) && m_data.ChildExistsByPath(path))
+                value = m_data.ChildByPath(path);
+            if (!value.IsEmpty())
+                control->SetValue(value);
+        });
     }
+}
+
+template <class Work>
+void PresetDialog::Stream::FeedSetting(const std::string& path, const Property& before, Work&& work)
+{
+    // A control that is emptied and refilled reports each step (the first value
+    // offered becomes current, then the value set). Those reports are echoes of
+    // this hand-over, and acting on them would re-enter it half done: they are
+    // ignored, and a changed value counts as one change once it is in place.
+    const bool echoesIgnored = m_changing.insert(path).second;
+    {
+        struct Done
+        {
+            std::set<std::string>& changing;
+            const std::string& path;
+            bool erase;
+            ~Done()
+            {
+                if (erase)
+                    changing.erase(path);
+            }
+        } done{m_changing, path, echoesIgnored};
+        work();
+    }
+    if (!echoesIgnored)
+        return;
+    const auto control = FindControl(path);
+    if (control && control->GetValue() != before)
+        OnSettingChanged(path);
 }
 
 void PresetDialog::Stream::ResetRuleTargets(const std::string& changedPath)
@@ -552,9 +595,11 @@ void PresetDialog::Stream::ResetRuleTargets(const std::string& changedPath)
         if (!target)
             continue;
         const Property saved = target->GetValue();
-        target->Reset();
         m_resetTargets.insert(path);
-        ResetSetting(path, saved);
+        FeedSetting(path, saved, [&] {
+            target->Reset();
+            ResetSetting(path, saved);
+        });
     }
 }
 

@@ -84,6 +84,10 @@ public:
 
 private:
     void IndexRules();
+    /// Runs work that hands the setting at path new values, then reports the setting
+    /// as changed once when its value differs from before.
+    template <class Work>
+    void FeedSetting(const std::string& path, const Core::Property& before, Work&& work);
 
     std::string m_type;
     boost::intrusive_ptr<Conf::IConstraintConsumer> m_codecControl;
@@ -110,6 +114,8 @@ private:
     // Targets that ResetRuleTargets gave back their own constraint since the last
     // ApplyRules: their rules without source are applied to them again.
     std::set<std::string> m_resetTargets;
+    // Settings whose change OnSettingChanged is applying now.
+    std::set<std::string> m_changing;
 };
 
 } // namespace Gui

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 
 using namespace DialogTest;
@@ -229,6 +230,57 @@ TEST_F(CatalogRules, BrokenRuleWithoutDescriptionOnlyLogs)
         << log.Dump();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->GetConvertationPreset());
+}
+
+} // namespace
+
+namespace {
+
+// Each of two settings narrows the other: an edit of either must not chase itself.
+const char* const CyclicRules = R"({"rules": {
+  "bitrate-limits-rates": {
+    "source": "audioCodec/bitrate",
+    "condition": {"type": "any"},
+    "target": "resampleFilter/resample/sampleRate",
+    "constraint": {"type": "values", "values": {
+      "0": {"label": "sampleRate.original", "value": -1},
+      "1": {"label": "sampleRate.44100", "value": 44100},
+      "2": {"label": "sampleRate.48000", "value": 48000}}}
+  },
+  "rate-limits-bitrates": {
+    "source": "resampleFilter/resample/sampleRate",
+    "condition": {"type": "any"},
+    "target": "audioCodec/bitrate",
+    "constraint": {"type": "values", "values": {
+      "0": {"label": "bitrate.128k", "value": 128000},
+      "1": {"label": "bitrate.192k", "value": 192000},
+      "2": {"label": "bitrate.256k", "value": 256000}}}
+  }
+}})";
+
+TEST_F(CatalogRules, RulesThatNarrowEachOtherSettle)
+{
+    EditedCatalog catalog(Mp4Rules(CyclicRules));
+    const auto dialog = host.Open("mp4-h264-720p", true);
+    dialog->show();
+    QComboBox* bitrates = BoxIn(*dialog, "audioCodecLayout", "audioBitrateBox");
+    QComboBox* rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
+    ASSERT_TRUE(bitrates && rates);
+    // The bitrate box shows kbit/s as plain numbers.
+    EXPECT_EQ(Items(*bitrates), (QStringList{"128", "192", "256"}));
+    EXPECT_EQ(Items(*rates), (QStringList{Text("sampleRate.original"), Text("sampleRate.44100"), Text("sampleRate.48000")}));
+
+    LogCapture log(52);
+    ChooseWithKeys(bitrates, QStringLiteral("256"));
+    ChooseWithKeys(rates, Text("sampleRate.48000"));
+    EXPECT_GT(log.CountContaining("changed again while its change is applied; ignored."), 0) << log.Dump();
+    // Both stay narrowed, and the working copy holds what the boxes show.
+    ASSERT_EQ(bitrates->count(), 3);
+    ASSERT_EQ(rates->count(), 3);
+    const Property audio = Parse(Child<QTextBrowser>(*dialog, "json")->toPlainText().toStdString())["streams"]["1"];
+    EXPECT_EQ(audio["audioCodec"]["bitrate"].GetInt64(), bitrates->currentText().toLongLong() * 1000);
+    const int64_t shownRates[] = {-1, 44100, 48000};
+    EXPECT_EQ(audio["resampleFilter"]["resample"]["sampleRate"].GetInt64(), shownRates[rates->currentIndex()]);
 }
 
 } // namespace
