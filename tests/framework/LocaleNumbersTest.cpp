@@ -5,6 +5,8 @@
 
 #include "PropertySerializer.h"
 #include "UIValueFormatter.h"
+#include "WidgetGenerator.h"
+#include "conf/Constraints.h"
 #include "framework/PropertyEditBox.h"
 
 #include <QLineEdit>
@@ -149,6 +151,36 @@ TEST_F(WidgetTest, ALocaleChangeShowsTheValueInTheNewLocale)
     EXPECT_EQ(edit->text(), QStringLiteral("12,75"));
     EXPECT_TRUE(edit->hasAcceptableInput());
     EXPECT_EQ(control->GetValue(), Property("", 12.75));
+}
+
+// The generated widget's edit field, made while the application's default
+// locale is German (widgets take the default when they are made).
+TEST_F(WidgetTest, GeneratedEditFieldRoundTripsInTheDefaultLocale)
+{
+    using Orvex::Gui::ISettingsWidget;
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    Property description("params");
+    Property& gain = description.SetChild("gain");
+    gain.SetChild(ISettingsWidget::KEY_PARAMETER_ID, std::string("gain"));
+    gain.SetChild(ISettingsWidget::KEY_CONTROL_TYPE_ID, ISettingsWidget::CONTROL_TYPE_EDIT);
+    const Orvex::Gui::SettingsWidgetPtr widget = Orvex::Gui::WidgetGenerator::Create(description, "core");
+    QLocale::setDefault(previous);
+    ASSERT_TRUE(widget);
+    widget->SetConstraints({{"gain", Orvex::Conf::FloatRangeConstraint::Create(0.0, 10.0, 0.1)}});
+    Property data("gain");
+    data.SetChild("gain", 2.5);
+    widget->SetData(data);
+    auto* edit = static_cast<QWidget*>(widget->GetWidgetPtr())->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("2,5"));
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("0,75"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    const Property read = widget->GetData();
+    ASSERT_TRUE(read.ChildExists("gain")) << Describe(read);
+    EXPECT_EQ(read["gain"], Property("gain", 0.75)) << Describe(read);
 }
 
 } // namespace
