@@ -88,8 +88,12 @@ void RoundWidgetCorners(QWidget* widget)
         return;
     widget->setAttribute(Qt::WA_StyledBackground, true);
     widget->setProperty("roundedCorners", true);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    // Style sheets match properties when the widget is polished: a widget that
+    // is not polished yet picks the mark up at its first polish anyway.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
 }
 
 void FixComboBox(QComboBox* comboBox)

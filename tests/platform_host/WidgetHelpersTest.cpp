@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFrame>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -210,6 +211,30 @@ TEST_F(WidgetHelpers, FixComboBoxIsIdempotentAndKeepsAViewSetByOthers)
     chosen.hidePopup();
 
     Orvex::GUI::FixComboBox(nullptr);
+}
+
+// The mark reaches the style sheet whether the widget was polished before
+// (it is polished again) or is polished later, when first shown.
+TEST_F(WidgetHelpers, RoundWidgetCornersMarkReachesTheStyleSheet)
+{
+    for (const bool shownBefore : {true, false}) {
+        SCOPED_TRACE(shownBefore ? "polished before" : "polished later");
+        QWidget window;
+        window.setStyleSheet("QFrame { background: rgb(200, 0, 0); }"
+                             "QFrame[roundedCorners=\"true\"] { background: rgb(0, 0, 200); }");
+        window.resize(40, 40);
+        auto* frame = new QFrame(&window);
+        frame->setGeometry(0, 0, 40, 40);
+        if (shownBefore) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            EXPECT_EQ(frame->grab().toImage().pixelColor(20, 20), QColor(200, 0, 0));
+        }
+        Orvex::GUI::RoundWidgetCorners(frame);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(frame->grab().toImage().pixelColor(20, 20), QColor(0, 0, 200));
+    }
 }
 
 TEST_F(WidgetHelpers, RoundWidgetCornersMarksTheWidgetForStyleSheets)
