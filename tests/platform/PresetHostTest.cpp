@@ -349,6 +349,8 @@ TEST(PresetHost, FoldersAndStartPresetAreCheckedBeforeTheDialogOpens)
          "--settings '" + home.Path("data").toStdString() + "' is a folder, not a file"},
         {"presets naming a file", {"--presets", file, "--settings", home.Path("settings.ini")},
          "the preset folder '" + file.toStdString() + "' is not a folder"},
+        {"presets under a file", {"--presets", file + "/presets", "--settings", home.Path("settings.ini")},
+         "cannot create the preset folder '" + file.toStdString() + "/presets'"},
         {"unknown start preset", home.Folders() << "--preset" << "no-such-preset",
          "no preset 'no-such-preset' among the built-in presets (see --list) and those in '" +
              home.Path("presets").toStdString() + "'"},
