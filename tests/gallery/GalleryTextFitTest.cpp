@@ -1,9 +1,14 @@
 // Every gallery page, shown as the gallery renders it, at the two usual desktop
 // font sizes: no label, button, check box, combo box item or tab text is clipped.
+// The settings-widget pages are also checked in every language the library
+// has, since translations are longer than the English texts the forms were
+// drawn for.
 #include "Gallery.h"
 #include "TextFit.h"
+#include "Translation.h"
 #include "WidgetLeakCheck.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,37 +16,61 @@
 
 namespace {
 
-struct PageAtSize {
+struct PageCase {
     size_t page;
     int pointSize;
+    std::string language; // a locale name, "en" for the source texts
 };
 
-std::vector<PageAtSize> EveryPageAtEverySize()
+std::vector<PageCase> EveryPageAtEverySize()
 {
-    std::vector<PageAtSize> cases;
+    std::vector<PageCase> cases;
     for (size_t i = 0; i < Gallery::Pages().size(); ++i) {
         for (const int pointSize : {9, 10})
-            cases.push_back({i, pointSize});
+            cases.push_back({i, pointSize, "en"});
     }
     return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<PageAtSize>& info)
+std::vector<PageCase> WidgetPagesInEveryLanguage()
+{
+    std::vector<PageCase> cases;
+    for (const QString& language : Orvex::Gui::AvailableLanguages()) {
+        if (language == QLatin1String("en"))
+            continue; // the suite above
+        for (size_t i = 0; i < Gallery::Pages().size(); ++i) {
+            if (Gallery::Pages()[i].sizesItself)
+                continue; // the preset dialog: tests/dialog
+            for (const int pointSize : {9, 10})
+                cases.push_back({i, pointSize, language.toStdString()});
+        }
+    }
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
 {
     std::string name = Gallery::Pages()[info.param.page].name.toStdString();
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     }
-    return name + "_" + std::to_string(info.param.pointSize) + "pt";
+    name += "_" + std::to_string(info.param.pointSize) + "pt";
+    if (info.param.language != "en")
+        name += "_" + info.param.language;
+    return name;
 }
 
-class GalleryTextFitTest : public WidgetTest, public ::testing::WithParamInterface<PageAtSize>
+class GalleryTextFitTest : public WidgetTest, public ::testing::WithParamInterface<PageCase>
 {
+protected:
+    ~GalleryTextFitTest() override { Orvex::Gui::SetLanguage(QLocale(QLocale::English)); }
 };
 
 TEST_P(GalleryTextFitTest, EveryTextFits)
 {
+    if (GetParam().language != "en")
+        ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QString::fromStdString(GetParam().language))));
     Gallery::UseFont(GetParam().pointSize);
     const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
     ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
@@ -49,11 +78,13 @@ TEST_P(GalleryTextFitTest, EveryTextFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTextFitTest, ::testing::ValuesIn(EveryPageAtEverySize()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Translated, GalleryTextFitTest, ::testing::ValuesIn(WidgetPagesInEveryLanguage()), CaseName);
 
-TEST(GalleryPagesTest, TheGalleryHasPages)
+TEST(GalleryPagesTest, TheGalleryHasPagesAndTheLibraryATranslation)
 {
-    // An empty list would make the suite above pass without a page.
+    // An empty list would make the suites above pass without a page.
     EXPECT_GE(Gallery::Pages().size(), 40u);
+    EXPECT_GE(Orvex::Gui::AvailableLanguages().size(), 2);
 }
 
 } // namespace
