@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 
@@ -326,6 +328,33 @@ TEST(PresetHost, DisplayChoiceKeepsARealDisplayAndPicksOffscreenOnlyForPictures)
         EXPECT_EQ(choice.headless, row.headless) << row.name;
         EXPECT_EQ(choice.error.empty(), row.ok) << row.name;
     }
+}
+
+TEST(PresetHost, RuntimeFolderIsPrivateAndGoesWithTheRun)
+{
+    QTemporaryDir base;
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", base.path().toUtf8());
+    std::string path;
+    {
+        PresetHost::RuntimeFolder folder;
+        std::ostringstream err;
+        ASSERT_TRUE(folder.Create(err)) << err.str();
+        path = folder.Path();
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR").toStdString(), path);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(path)).absolutePath(), QFileInfo(base.path()).absoluteFilePath());
+        // Qt refuses a runtime folder that others may read.
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    qputenv("TMPDIR", savedTmp);
+    if (savedRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 TEST(PresetHost, FoldersAndStartPresetAreCheckedBeforeTheDialogOpens)
