@@ -166,6 +166,14 @@ TEST_F(CatalogRules, RulesOnSettingsNoWidgetHasAreSkippedWithTheirLines)
     QComboBox* rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
     ASSERT_TRUE(rates);
     EXPECT_GT(rates->count(), 1) << "neither rule narrowed anything";
+
+    // Nor do they stop OK, though 44.1 kHz is not chosen and neither has a description.
+    ASSERT_NE(rates->currentText(), Text("sampleRate.44100"));
+    Orvex::Util::AlertBox::ScopedAnswer answer(QMessageBox::Ok);
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(answer.Requests().empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 } // namespace
