@@ -9,6 +9,7 @@
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -156,6 +157,20 @@ TEST_P(DialogTextFitAtStart, EveryTabShowsEveryTextWhole)
     UsePointSize(GetParam().pointSize);
     const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
     ExpectEveryTabFits(*dialog, "at first show");
+
+    // The advanced parts appear and go while the dialog is open.
+    auto* advanced = dialog->findChild<QAbstractButton*>(QStringLiteral("advancedButton"));
+    ASSERT_NE(advanced, nullptr);
+    if (!advanced->isVisible())
+        return;
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    Settle();
+    EXPECT_NE(advanced->isChecked(), GetParam().advanced);
+    ExpectEveryTabFits(*dialog, "after toggling the advanced settings");
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(advanced->isChecked(), GetParam().advanced);
+    ExpectEveryTabFits(*dialog, "after toggling them back");
 }
 
 INSTANTIATE_TEST_SUITE_P(
