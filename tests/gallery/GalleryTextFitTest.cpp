@@ -69,8 +69,9 @@ protected:
 
 TEST_P(GalleryTextFitTest, EveryTextFits)
 {
-    if (GetParam().language != "en")
+    if (GetParam().language != "en") {
         ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QString::fromStdString(GetParam().language))));
+    }
     Gallery::UseFont(GetParam().pointSize);
     const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
     ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
