@@ -62,6 +62,11 @@ const std::set<std::string>& ExcludedAudioCodecs(const std::string& container)
     return found == table.end() ? none : found->second;
 }
 
+QString WindowTitle(const IPreset& preset)
+{
+    return PresetDialog::tr("%1 Settings").arg(QString::fromStdString(preset.GetShortName()).toUpper());
+}
+
 } // namespace
 
 PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& settingsManager,
@@ -81,6 +86,11 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     setProperty("platform", "win");
     m_ui->setupUi(this);
     new DialogDetail::ContentMinimumWidth(this); // owned by the dialog
+    // The catalog's names and the title follow a language change too (the form's
+    // own texts are the chrome's to re-translate).
+    new DialogDetail::EventHook(this, QEvent::LanguageChange, [this] {
+        GuardSlot("RetranslateLoadedTexts", [this] { RetranslateLoadedTexts(); });
+    });
 
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
@@ -163,6 +173,19 @@ std::string PresetDialog::ListName(const Conf::ConstPresetPtr& preset) const
     return m_presetStorage ? m_presetStorage->LocalizedName(preset) : preset->GetName();
 }
 
+void PresetDialog::RetranslateLoadedTexts()
+{
+    QComboBox* box = m_ui->presetBox;
+    for (int row = 0; row < box->count(); ++row) {
+        bool ok = false;
+        const int index = box->itemData(row).toInt(&ok);
+        if (ok && index >= 0 && static_cast<size_t>(index) < m_presets.size() && m_presets[static_cast<size_t>(index)])
+            box->setItemText(row, QString::fromStdString(ListName(m_presets[static_cast<size_t>(index)])));
+    }
+    if (m_titledPreset)
+        setWindowTitle(WindowTitle(*m_titledPreset));
+}
+
 void PresetDialog::FillPresetsComboBox(const std::string& id)
 {
     m_ui->presetBox->clear();
@@ -224,7 +247,8 @@ void PresetDialog::Reset(Conf::ConstPresetPtr preset)
         ResetStreamWidgets(data);
         UpdateCurrentPreset();
 
-        setWindowTitle(tr("%1 Settings").arg(QString::fromStdString(preset->GetShortName()).toUpper()));
+        setWindowTitle(WindowTitle(*preset));
+        m_titledPreset = preset;
     } catch (const Orvex::Exception& e) {
         LOG(ERROR) << boost::diagnostic_information(e);
     }

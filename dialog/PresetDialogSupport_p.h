@@ -12,7 +12,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace Orvex {
 namespace Gui {
@@ -54,6 +56,30 @@ public:
 private:
     QWidget* m_window;
     int m_floor;
+};
+
+// Runs an action when the watched object receives an event of one type. A
+// filter sees the event before the object does: the action must not rely on
+// the object's own handling of it.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject* watched, QEvent::Type type, std::function<void()> action)
+        : QObject(watched), m_type(type), m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
 };
 
 // The serializer writes UTF-8: shown as such, non-ASCII names stay readable.

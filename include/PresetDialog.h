@@ -139,6 +139,8 @@ private:
     void RePolishWidgets() const;
     /// The list text of a preset: the storage's localized name, or its own name without a storage.
     std::string ListName(const Conf::ConstPresetPtr& preset) const;
+    /// The list's names and the window title in the current language, nothing reloaded.
+    void RetranslateLoadedTexts();
 
     Ui::PresetDialog* m_ui = nullptr; // owned
     bool m_debug = false;
@@ -158,6 +160,7 @@ private:
     QVector<TabInfo> m_tabs;
     boost::intrusive_ptr<ClientAPI::PresetStorage> m_presetStorage;
     std::list<std::string> m_tagList;
+    Conf::ConstPresetPtr m_titledPreset; // the listed preset the window title names
 };
 
 } // namespace Gui
