@@ -10,12 +10,12 @@
 /// a plain QListView as its view (the default delegate ignores item padding
 /// and height rules) and marks it with the dynamic property "fixedComboBox".
 /// Building a popup is most of what a combo box costs, so the view is put in
-/// when the popup is first needed: on the mouse press or key that opens it, in
-/// AdvancedComboBox::showPopup, or at once when the box has built its popup
-/// already. A plain QComboBox that code opens with showPopup() before any
-/// input shows its default view that first time. A view set after
-/// FixComboBox is kept. Neither helper changes the box's items, current index
-/// or signals.
+/// when the popup is first needed: on the mouse press or key that opens it, or
+/// in AdvancedComboBox::showPopup. Until then view() gives the box's default
+/// view (which the list view replaces). A plain QComboBox that code opens with
+/// showPopup() before any input shows its default view that first time. A view
+/// set after FixComboBox is kept. Neither helper changes the box's items,
+/// current index or signals.
 #include "orvex_platform_export.h"
 
 class QComboBox;

@@ -21,7 +21,8 @@ const char* const kPendingProperty = "orvexListViewPending";
 // A box builds its whole drop-down (container, view, scrollers, selection model)
 // the first time anything asks for its view; most boxes are never opened. The
 // list view is therefore installed when the popup is first needed: on the press
-// or key that opens it, or from AdvancedComboBox::showPopup.
+// or key that opens it, or from AdvancedComboBox::showPopup. It replaces the
+// default view then, as it would have replaced it at once.
 class ListViewInstaller : public QObject
 {
 public:
@@ -62,11 +63,6 @@ bool HasPopup(const QComboBox* box)
     return false;
 }
 
-void InstallListView(QComboBox* box)
-{
-    box->setView(new QListView(box));
-}
-
 } // namespace
 
 void InstallPendingListView(QComboBox* comboBox)
@@ -79,7 +75,7 @@ void InstallPendingListView(QComboBox* comboBox)
     // FixComboBox replaced the view at once.
     if (HasPopup(comboBox) && qstrcmp(comboBox->view()->metaObject()->className(), "QComboBoxListView") != 0)
         return;
-    InstallListView(comboBox);
+    comboBox->setView(new QListView(comboBox));
 }
 
 void RoundWidgetCorners(QWidget* widget)
@@ -105,11 +101,9 @@ void FixComboBox(QComboBox* comboBox)
     if (comboBox->property(kFixedProperty).toBool())
         return;
     comboBox->setProperty(kFixedProperty, true);
-    if (HasPopup(comboBox)) {
-        // Built already: nothing to save by waiting.
-        InstallListView(comboBox);
-        return;
-    }
+    // Waits even when the box has built its drop-down already (a box that
+    // adjusts to its contents builds it with its first entry): the list view
+    // is a view, a selection model and scroll bars more.
     comboBox->setProperty(kPendingProperty, true);
     comboBox->installEventFilter(ListViewInstaller::Instance());
 }

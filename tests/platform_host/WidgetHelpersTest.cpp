@@ -189,15 +189,25 @@ TEST_F(WidgetHelpers, FixComboBoxGivesTheListViewWhenThePopupFirstOpens)
 
 TEST_F(WidgetHelpers, FixComboBoxIsIdempotentAndKeepsAViewSetByOthers)
 {
-    QComboBox built;
+    // A box that adjusts to its contents builds its drop-down with its first
+    // entry; the list view still waits for the popup, then replaces the default.
+    Orvex::Gui::AdvancedComboBox built;
+    built.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Fill(built);
-    built.view(); // the drop-down exists: the list view goes in at once
+    ASSERT_TRUE(HasPopup(built));
     Orvex::GUI::FixComboBox(&built);
+    EXPECT_STREQ(built.view()->metaObject()->className(), "QComboBoxListView");
+    built.show();
+    built.showPopup();
     QAbstractItemView* view = built.view();
     EXPECT_STREQ(view->metaObject()->className(), "QListView");
+    EXPECT_TRUE(view->isVisible());
+    built.hidePopup();
     Orvex::GUI::FixComboBox(&built);
+    built.showPopup();
     EXPECT_EQ(built.view(), view) << "a second call replaced the view";
     EXPECT_EQ(built.currentIndex(), 1);
+    built.hidePopup();
 
     QComboBox chosen;
     Fill(chosen);
