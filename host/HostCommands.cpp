@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace PresetHost {
 
@@ -35,6 +36,47 @@ void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, c
         g_previousMessageHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// While Qt starts: its messages are held back, and a fatal one (no platform
+// plugin could start, e.g. DISPLAY names no reachable X server) ends the run
+// with one line instead of Qt's abort and its plugin listing.
+std::vector<std::string>& StartupMessages()
+{
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+std::string g_startupDisplay;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        StartupMessages().push_back(qFormatLogMessage(type, context, message).toStdString());
+        return;
+    }
+    // The platform's first held-back warning names the cause ("qt.qpa.xcb:
+    // could not connect to display :99"); else the first sentence of Qt's own.
+    std::string cause = message.section(QLatin1Char('.'), 0, 0).toStdString();
+    for (const std::string& held : StartupMessages()) {
+        if (held.rfind("qt.qpa", 0) == 0) {
+            cause = held;
+            break;
+        }
+    }
+    std::fprintf(stderr, "preset-host: Qt cannot start on %s: %s\n", g_startupDisplay.c_str(), cause.c_str());
+    std::fflush(stderr);
+    std::_Exit(Failure);
+}
+
+// Qt is up: what it said while starting goes out now, through the handler of the run.
+void EndStartup(bool headless)
+{
+    qInstallMessageHandler(headless ? HeadlessMessageHandler : nullptr);
+    for (const std::string& held : StartupMessages())
+        if (!headless || held.find("propagateSizeHints") == std::string::npos)
+            std::fprintf(stderr, "%s\n", held.c_str());
+    StartupMessages().clear();
 }
 
 bool IsOption(const std::string& argument)
@@ -68,12 +110,18 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
         // shared folder under /tmp.
         if (choice.headless && environment.runtimeDir.empty() && !runtime.Create(err))
             return Failure;
-        if (choice.headless)
-            g_previousMessageHandler = qInstallMessageHandler(HeadlessMessageHandler);
+        const std::string platform = choice.setPlatform.empty() ? environment.platform : choice.setPlatform;
+        g_startupDisplay = !platform.empty() ? "the platform '" + platform + "'"
+                           : !environment.waylandDisplay.empty()
+                               ? "the display '" + environment.waylandDisplay + "' (WAYLAND_DISPLAY)"
+                               : "the display '" + environment.x11Display + "' (DISPLAY)";
+        g_previousMessageHandler = qInstallMessageHandler(StartupMessageHandler);
         static int argc = 1;
         static char name[] = "preset-host";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
+        g_previousMessageHandler = nullptr; // the default handler, for what the run says
+        EndStartup(choice.headless);
         QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
     }
     const std::unique_ptr<HostSession> session = HostSession::Open(options, err);

@@ -278,22 +278,31 @@ TEST(PresetHost, InteractiveRunWithoutADisplayFailsInOneLine)
     struct Row {
         const char* name;
         const char* platform; // QT_QPA_PLATFORM, or null
+        const char* display;  // DISPLAY, or null
         std::string message;
     };
     const Row rows[] = {
-        {"no display at all", nullptr,
+        {"no display at all", nullptr, nullptr,
          "no display to show the dialog on (DISPLAY and WAYLAND_DISPLAY are not set); "
          "--screenshot PNG renders it without one"},
-        {"offscreen platform", "offscreen",
+        {"offscreen platform", "offscreen", nullptr,
          "the platform 'offscreen' (QT_QPA_PLATFORM) shows no window; --screenshot PNG renders the dialog instead"},
-        {"minimal platform with options", "minimal:enable_fonts",
+        {"minimal platform with options", "minimal:enable_fonts", nullptr,
          "the platform 'minimal' (QT_QPA_PLATFORM) shows no window; --screenshot PNG renders the dialog instead"},
-        {"X11 platform without DISPLAY", "xcb", "QT_QPA_PLATFORM is 'xcb' but DISPLAY is not set"},
+        {"X11 platform without DISPLAY", "xcb", nullptr, "QT_QPA_PLATFORM is 'xcb' but DISPLAY is not set"},
+        // Qt itself would abort here, after listing its plugins.
+        {"DISPLAY naming no X server", nullptr, ":987",
+         "Qt cannot start on the display ':987' (DISPLAY): qt.qpa.xcb: could not connect to display :987"},
+        {"a platform Qt does not have", "no-such-platform", nullptr,
+         "Qt cannot start on the platform 'no-such-platform': qt.qpa.plugin: Could not find the Qt platform plugin "
+         "\"no-such-platform\" in \"\""},
     };
     for (const Row& row : rows) {
         QProcessEnvironment environment = home.Headless();
         if (row.platform)
             environment.insert("QT_QPA_PLATFORM", row.platform);
+        if (row.display)
+            environment.insert("DISPLAY", row.display);
         const Result result = home.Run(home.Folders(), environment);
         EXPECT_EQ(result.exitCode, 1) << row.name;
         EXPECT_EQ(result.err, "preset-host: " + row.message + "\n") << row.name;
