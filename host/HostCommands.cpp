@@ -25,17 +25,12 @@ namespace PresetHost {
 
 namespace {
 
-QtMessageHandler g_previousMessageHandler = nullptr;
-
 // Said by the offscreen platform at every show of a window: noise on a headless run.
 void HeadlessMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
-    if (g_previousMessageHandler)
-        g_previousMessageHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 // While Qt starts: its messages are held back, and a fatal one (no platform
@@ -115,12 +110,11 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
                            : !environment.waylandDisplay.empty()
                                ? "the display '" + environment.waylandDisplay + "' (WAYLAND_DISPLAY)"
                                : "the display '" + environment.x11Display + "' (DISPLAY)";
-        g_previousMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+        qInstallMessageHandler(StartupMessageHandler);
         static int argc = 1;
         static char name[] = "preset-host";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
-        g_previousMessageHandler = nullptr; // the default handler, for what the run says
         EndStartup(choice.headless);
         QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
     }
