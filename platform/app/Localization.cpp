@@ -2,6 +2,7 @@
 
 #include "catalog/Catalog.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,14 +31,15 @@ std::string& LanguageName()
     return name;
 }
 
-std::vector<std::string> SuffixesOf(const std::string& language)
+std::vector<std::string> SuffixesOf(std::string language)
 {
     std::vector<std::string> suffixes;
     if (language.empty() || language == "C")
         return suffixes;
-    // Qt writes "de_DE", BCP 47 "de-DE": both narrow to "de".
+    // Qt writes "de_DE", BCP 47 "de-DE": catalogs use Qt's form.
+    std::replace(language.begin(), language.end(), '-', '_');
     suffixes.push_back("." + language);
-    const std::string::size_type cut = language.find_first_of("_-");
+    const std::string::size_type cut = language.find('_');
     if (cut != std::string::npos && cut > 0)
         suffixes.push_back("." + language.substr(0, cut));
     return suffixes;
