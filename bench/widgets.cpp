@@ -5,9 +5,10 @@
 // dialog drives it: ResetControls, SetConstraints, SetData, GetData, release.
 // Its floor is built from the widget itself: the same Qt classes (the nearest
 // plain Qt base of each class) in the same tree and layouts, labels with the
-// same texts, combo boxes with the same entries, then driven with plain Qt
-// calls (clear and fill the boxes, set ranges and values, read every value
-// back) and deleted. Nothing in the floor is bound to a property.
+// same texts, combo boxes with the same entries and size policy, then driven
+// with plain Qt calls (clear the boxes and add each entry with a value, set
+// ranges and values, read every value back) and deleted. Nothing in the floor
+// is bound to a property.
 //
 // Also: the resize widget driven alone beside its floor driven alone, and the
 // generated widget's GetData and SetData per field at 10 to 1 000 fields. The
@@ -320,8 +321,11 @@ QWidget* Build(const Shape& shape, QWidget* parent)
 void DriveFloor(QWidget* widget, const Shape& shape, std::vector<int>& values)
 {
     if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        // Entry by entry, each with a value, as any program that reads the
+        // choice back fills a box.
         box->clear();
-        box->addItems(shape.items);
+        for (int i = 0; i < shape.items.size(); ++i)
+            box->addItem(shape.items[i], i);
         box->setCurrentIndex(shape.index);
         values.push_back(box->currentIndex());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
