@@ -368,8 +368,9 @@ protected:
             ASSERT_EQ(std::as_const(node).ChildExists(name), exists) << step << ": '" << name << "'";
             if (exists) {
                 ASSERT_EQ(&node[name], &node[size_t(first - names.begin())]) << step << ": first '" << name << "'";
-                if (!name.empty()) // the empty path is the node itself
+                if (!name.empty()) { // the empty path is the node itself
                     ASSERT_EQ(&node.ChildByPath(name), &node[name]) << step;
+                }
             }
         }
     }

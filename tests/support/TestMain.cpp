@@ -1,6 +1,8 @@
 // Test main shared by every test executable: glog set up the way a host would,
 // a QApplication on a headless platform, then GoogleTest.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 #include <glog/logging.h>
@@ -14,6 +16,12 @@ int main(int argc, char** argv)
     // environment, so the headless platform has to be the default here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder Qt warns on every start (discovery included);
+    // a private one (mode 0700, as Qt wants it) also reaches the programs the
+    // tests start, and goes with the run.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     testing::InitGoogleTest(&argc, argv);
     google::InitGoogleLogging(argv[0]);
     FLAGS_logtostderr = false;
