@@ -1,8 +1,12 @@
 // The resize widget driven as the preset dialog drives it (ResetControls,
 // SetConstraints, SetData, GetData with the catalog's constraints and
 // defaults), beside a floor that does the same to the same plain Qt widgets:
-// three combo boxes with the same item counts, two line edits, a check box and
-// two preview labels, nothing bound.
+// three combo boxes with the same item counts and the size-adjust policies of
+// the widget's form, two line edits, a check box and two preview labels,
+// nothing bound.
+//
+//   build/bench/bench_resize_widget --benchmark_repetitions=10 \
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include "DataHelper.h"
 #include "FormatConstants.h"
 #include "ProcConstants.h"
@@ -40,13 +44,17 @@ const Catalog& ResizeCatalog()
     return catalog;
 }
 
+boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> CreateResizeWidget()
+{
+    return CreateUiHelper(Orvex::Platform::CreateMemorySettingsManager(), Orvex::Proc::IFilterResize::CLASS_ID,
+                          std::string(), "core")
+        ->CreateSettingsWidget(0);
+}
+
 void BM_ResizeWidgetDrive(benchmark::State& state)
 {
     const Catalog& catalog = ResizeCatalog();
-    const boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> widget =
-        CreateUiHelper(Orvex::Platform::CreateMemorySettingsManager(), Orvex::Proc::IFilterResize::CLASS_ID,
-                       std::string(), "core")
-            ->CreateSettingsWidget(0);
+    const boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> widget = CreateResizeWidget();
     for (auto _ : state) {
         widget->ResetControls();
         widget->SetConstraints(catalog.constraints);
@@ -119,6 +127,19 @@ void BM_ResizeFloorDrive(benchmark::State& state)
         qualityCount = static_cast<int>(counter->GetValue().Count());
     }
     FloorResize floor;
+    // A box that grows to its longest entry re-measures on every new entry:
+    // the floor's boxes do what the form's do.
+    {
+        const auto widget = CreateResizeWidget();
+        const auto* form = static_cast<const QWidget*>(widget->GetWidgetPtr());
+        const auto policy = [form](const char* name) {
+            const auto* box = form->findChild<const QComboBox*>(QString::fromLatin1(name));
+            return box ? box->sizeAdjustPolicy() : QComboBox::AdjustToContentsOnFirstShow;
+        };
+        floor.frameSize->setSizeAdjustPolicy(policy("frameSizeBox"));
+        floor.quality->setSizeAdjustPolicy(policy("resizeQualityBox"));
+        floor.method->setSizeAdjustPolicy(policy("resizeMethodBox"));
+    }
     for (auto _ : state)
         floor.Drive(qualityCount);
 }

@@ -230,6 +230,8 @@ SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeLi
     }
 
     ValueList entries;
+    // The fixed labels follow the current translation; the preset sizes'
+    // labels never change and are formatted once.
     const auto fixed = [&entries](const char* label, const std::string& value) {
         entries.emplace_back(QCoreApplication::translate(kContext, label).toStdString(), Text(value));
     };
@@ -240,8 +242,13 @@ SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeLi
     fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/2 of original size"), IResize::FRAME_SIZE_HALF_ORIGINAL);
     fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/4 of original size"), IResize::FRAME_SIZE_QUARTER_ORIGINAL);
     m_fixedEntryCount = static_cast<int64_t>(entries.size());
-    for (const auto& [width, height] : PRESET_FRAME_SIZES)
-        entries.emplace_back((boost::format("%1% x %2%") % width % height).str(), Text(FRAME_SIZE_WITH_VALUE));
+    static const ValueList presets = [] {
+        ValueList sizes;
+        for (const auto& [width, height] : PRESET_FRAME_SIZES)
+            sizes.emplace_back((boost::format("%1% x %2%") % width % height).str(), Text(FRAME_SIZE_WITH_VALUE));
+        return sizes;
+    }();
+    entries.insert(entries.end(), presets.begin(), presets.end());
     return entries;
 }
 
@@ -321,32 +328,36 @@ void SettingsWidgetVideoResize::FramesizeUpdated()
         }
 
         const Property previousMode = m_ui->resizeMethodBox->count() > 0 ? m_resizeMethodBox->GetValue() : Property();
-        m_resizeMethodBox->Reset();
-        const auto offer = [this](const std::string& mode) { m_resizeMethodBox->AddValue(mode, Text(mode)); };
+        std::vector<std::string> modes;
         if (frameSize == FRAME_SIZE_SMART_FIT) {
-            offer(IResize::MODE_SMART_FIT);
+            modes = {IResize::MODE_SMART_FIT};
             m_ui->moreFrameSizeInfoButton->setToolTip(
                 tr("<html><head/><body><p>Scales the original video to fit the specified dimensions while "
                    "maintaining the aspect ratio.</p></body></html>"));
             m_ui->moreFrameSizeInfoButton->show();
         } else if (frameSize == FRAME_SIZE_UP_TO) {
-            offer(IResize::MODE_UP_TO);
+            modes = {IResize::MODE_UP_TO};
             m_ui->moreFrameSizeInfoButton->setToolTip(
                 tr("<html><head/><body><p>Allows you to set a maximum frame size: input files with frame sizes "
                    "exceeding the maximum are scaled down, while videos with smaller frame sizes remain "
                    "unchanged.</p></body></html>"));
             m_ui->moreFrameSizeInfoButton->show();
         } else {
-            offer(IResize::MODE_LETTERBOX);
-            offer(IResize::MODE_STRETCH);
-            offer(IResize::MODE_CROP);
-            offer(IResize::MODE_AUTO);
+            modes = {IResize::MODE_LETTERBOX, IResize::MODE_STRETCH, IResize::MODE_CROP, IResize::MODE_AUTO};
             m_ui->moreFrameSizeInfoButton->hide();
         }
-        if (!previousMode.IsEmpty()) {
-            m_resizeMethodBox->SetValue(previousMode);
-            ResizeMethodChanged();
+        // Refilling a list that already holds these modes, with one of them
+        // selected, would end on the same list and the same mode: it would
+        // only tell the sinks of a mode that did not change.
+        if (previousMode.IsEmpty() || !ModeListHolds(modes)) {
+            m_resizeMethodBox->Reset();
+            for (const std::string& mode : modes)
+                m_resizeMethodBox->AddValue(mode, Text(mode));
+            if (!previousMode.IsEmpty())
+                m_resizeMethodBox->SetValue(previousMode);
         }
+        if (!previousMode.IsEmpty())
+            ResizeMethodChanged();
         m_ui->resizeQualityFrame->setEnabled(frameSize != IResize::FRAME_SIZE_ORIGINAL);
     } else if (value.Type() == PropertyTypes::Array) {
         if (IsSize(value)) {
@@ -361,6 +372,19 @@ void SettingsWidgetVideoResize::FramesizeUpdated()
     }
     m_ui->resizeFrame->setEnabled(sizeEnabled);
     m_ui->resizeMethodFrame->setEnabled(methodEnabled);
+}
+
+bool SettingsWidgetVideoResize::ModeListHolds(const std::vector<std::string>& modes) const
+{
+    const QComboBox* const box = m_ui->resizeMethodBox;
+    if (box->count() != static_cast<int>(modes.size()))
+        return false;
+    for (int i = 0; i < box->count(); ++i) {
+        // The data PropertyComboBox stores for a string value.
+        if (box->itemData(i) != QVariant(QString::fromStdString(modes[static_cast<size_t>(i)])))
+            return false;
+    }
+    return true;
 }
 
 void SettingsWidgetVideoResize::ResizeMethodChanged()

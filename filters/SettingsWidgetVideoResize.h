@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -80,6 +81,8 @@ private:
                                  double factor);
     void UpdateProportion();
     void NotifyResizeSetting(const std::string& key);
+    /// Whether the resize-method box holds exactly these modes, in this order.
+    bool ModeListHolds(const std::vector<std::string>& modes) const;
     /// The preview picture of a mode ("original" or a resize mode's value),
     /// loaded from the resources at its first use only.
     const QPixmap& Preview(const QString& name);

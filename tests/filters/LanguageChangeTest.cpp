@@ -3,6 +3,7 @@
 #include "FilterTestSupport.h"
 #include "WidgetLeakCheck.h"
 
+#include "ProcConstants.h"
 #include "SettingsManager.h"
 #include "app/SettingsStores.h"
 #include "filters/SettingsWidgetAudioResample.h"
@@ -97,5 +98,41 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"widthLabel", "Width (px)"},
                                    {"heightLabel", "Height (px)"}}}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
+
+// The built-in frame-size list takes the translation installed when it is
+// built: the fixed entries in the new language, the sizes as they are.
+class ResizeFrameSizeList : public WidgetTest
+{};
+
+TEST_F(ResizeFrameSizeList, FixedEntriesTakeTheTranslationOfTheirList)
+{
+    using Orvex::Proc::IResize;
+    boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> widget(
+        new Orvex::Gui::SettingsWidgetVideoResize(Orvex::Platform::CreateMemorySettingsManager(), "tests.filters"));
+    const Orvex::Gui::ISettingsWidget::ConstraintMap constraints = {
+        {IResize::CLASS_ID + Orvex::Core::Property::SEPARATOR + IResize::FRAME_SIZE_MODE,
+         FilterTests::List({{"original", FilterTests::Text(IResize::FRAME_SIZE_ORIGINAL)}})}};
+    const auto build = [&] {
+        widget->ResetControls();
+        widget->SetConstraints(constraints);
+        const auto* box = static_cast<QWidget*>(widget->GetWidgetPtr())->findChild<QComboBox*>("frameSizeBox");
+        return box ? FilterTests::Texts(box) : QStringList();
+    };
+    const QStringList english = build();
+    ASSERT_EQ(english.size(), 21);
+    EXPECT_EQ(english.front(), "Same as input");
+
+    {
+        TableTranslator translator({{{"SettingsWidgetVideoResize", "Same as input"}, "Wie die Eingabe"},
+                                    {{"SettingsWidgetVideoResize", "Custom..."}, "Eigene..."}});
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        QStringList expected = english;
+        expected[0] = "Wie die Eingabe";
+        expected[1] = "Eigene...";
+        EXPECT_EQ(build(), expected);
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(build(), english);
+}
 
 } // namespace

@@ -294,6 +294,47 @@ INSTANTIATE_TEST_SUITE_P(
                                IResize::MODE_UP_TO}),
     [](const ::testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
 
+// The mode list follows the kind of entry. A change that keeps the list keeps
+// the chosen mode and tells the sinks of the frame size only: the mode did not
+// change. A change that replaces the list tells them of the mode as well.
+// The preview follows the entry either way.
+TEST_F(ResizeWidget, AFrameSizeChangeKeepsTheModeAndTellsTheSinksWhatChanged)
+{
+    SetLock(false);
+    Load(ResizeData(IResize::FRAME_SIZE_CUSTOM, 1000, 700, IResize::MODE_CROP));
+    ASSERT_EQ(Stored(IResize::MODE), Text(IResize::MODE_CROP));
+    struct Step {
+        const char* entry;
+        bool modeHeard;
+        std::string mode;
+        QString preview;
+    };
+    const std::vector<Step> steps = {
+        {"1/2 of original size", false, IResize::MODE_CROP, "original"},
+        {"Custom...", false, IResize::MODE_CROP, "crop"},
+        {"1280 x 720", false, IResize::MODE_CROP, "crop"},
+        {"Smart fit...", true, IResize::MODE_SMART_FIT, "smartFit"},
+        {"Up to size...", true, IResize::MODE_UP_TO, "upToSize"},
+        {"Custom...", true, IResize::MODE_LETTERBOX, "letterbox"},
+        {"1/4 of original size", false, IResize::MODE_LETTERBOX, "original"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.entry);
+        RecordingSink sink;
+        m_widget->AddNotificationSink(&sink);
+        Choose(FrameSizeBox(), QString::fromLatin1(step.entry));
+        m_widget->RemoveNotificationSink(&sink);
+
+        ASSERT_FALSE(sink.paths.empty());
+        EXPECT_EQ(sink.paths.back(), FullPath(IResize::FRAME_SIZE_MODE));
+        EXPECT_EQ(sink.Count(FullPath(IResize::FRAME_SIZE_MODE)), 1);
+        EXPECT_EQ(sink.Count(FullPath(IResize::MODE)) > 0, step.modeHeard);
+        EXPECT_EQ(static_cast<int>(sink.paths.size()), 1 + sink.Count(FullPath(IResize::MODE)));
+        EXPECT_EQ(Stored(IResize::MODE), Text(step.mode));
+        EXPECT_EQ(Shown(Child<QLabel>("image2")), Picture(step.preview)) << "expected mode_" << step.preview.toStdString();
+    }
+}
+
 TEST_F(ResizeWidget, ChoosingAPresetFillsTheSizeAndReadsBackAsCustom)
 {
     SetLock(false);
