@@ -34,7 +34,10 @@ private:
 };
 
 // Keeps a window at least as wide as its form asks and as its contents need:
-// the form's width is a floor, not a cap that would cut off a wide panel.
+// the form's width is a floor, not a cap that would cut off a wide panel. The
+// contents' preferred width, not their least one: buttons with a minimum width
+// below their text (the form's 80 px) would let a row shrink until a longer
+// translation ("Speichern unter") is cut.
 class ContentMinimumWidth : public QObject
 {
 public:
@@ -46,7 +49,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_window && event->type() == QEvent::LayoutRequest && m_window->layout()) {
-            const int width = std::max(m_floor, m_window->layout()->totalMinimumSize().width());
+            const int width = std::max(m_floor, m_window->layout()->totalSizeHint().width());
             if (m_window->minimumWidth() != width)
                 m_window->setMinimumWidth(width);
         }

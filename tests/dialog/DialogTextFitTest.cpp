@@ -1,10 +1,12 @@
 // Every text of the preset dialog is whole, as a desktop user sees it: every tab
 // of every built-in preset, at first show and after switching tabs, presets and codecs,
 // at the usual desktop font sizes (9 and 10 pt), with and without the advanced
-// settings shown.
+// settings shown, in every language the library has (translations are longer
+// than the English texts the form was drawn for).
 #include "PresetDialog.h"
 #include "PresetStorage.h"
 #include "TextFit.h"
+#include "Translation.h"
 #include "WidgetLeakCheck.h"
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -52,7 +55,20 @@ void Settle()
 class DialogTextFit : public WidgetTest
 {
 protected:
-    ~DialogTextFit() override { QApplication::setFont(m_appFont); }
+    ~DialogTextFit() override
+    {
+        QApplication::setFont(m_appFont);
+        Orvex::Gui::SetLanguage(QLocale(QLocale::English));
+    }
+
+    // Before the dialog is made: the catalog's names and the form's texts are
+    // then those of the language from the start.
+    static void UseLanguage(const std::string& language)
+    {
+        if (language != "en") {
+            ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QString::fromStdString(language)))) << language;
+        }
+    }
 
     void UsePointSize(int pointSize)
     {
@@ -130,22 +146,45 @@ private:
 
 // --- Every built-in preset as the start preset -----------------------------
 
+std::vector<std::string> Languages()
+{
+    std::vector<std::string> languages;
+    for (const QString& language : Orvex::Gui::AvailableLanguages())
+        languages.push_back(language.toStdString());
+    return languages;
+}
+
+// "" for the source texts, "_de" for German.
+std::string LanguageSuffix(const std::string& language)
+{
+    return language == "en" ? std::string() : "_" + Identifier(language);
+}
+
 struct StartCase {
     size_t preset;
     int pointSize;
     bool advanced;
+    std::string language; // a locale name, "en" for the source texts
 };
 
 std::vector<StartCase> StartCases()
 {
     std::vector<StartCase> cases;
-    for (size_t i = 0; i < BuiltIns().size(); ++i) {
-        for (const int pointSize : {9, 10}) {
-            for (const bool advanced : {false, true})
-                cases.push_back({i, pointSize, advanced});
+    for (const std::string& language : Languages()) {
+        for (size_t i = 0; i < BuiltIns().size(); ++i) {
+            for (const int pointSize : {9, 10}) {
+                for (const bool advanced : {false, true})
+                    cases.push_back({i, pointSize, advanced, language});
+            }
         }
     }
     return cases;
+}
+
+std::string StartCaseName(const ::testing::TestParamInfo<StartCase>& info)
+{
+    return Identifier(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) + "pt" +
+           (info.param.advanced ? "_advanced" : "") + LanguageSuffix(info.param.language);
 }
 
 class DialogTextFitAtStart : public DialogTextFit, public ::testing::WithParamInterface<StartCase>
@@ -154,6 +193,7 @@ class DialogTextFitAtStart : public DialogTextFit, public ::testing::WithParamIn
 
 TEST_P(DialogTextFitAtStart, EveryTabShowsEveryTextWhole)
 {
+    UseLanguage(GetParam().language);
     UsePointSize(GetParam().pointSize);
     const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
     ExpectEveryTabFits(*dialog, "at first show");
@@ -173,19 +213,27 @@ TEST_P(DialogTextFitAtStart, EveryTabShowsEveryTextWhole)
     ExpectEveryTabFits(*dialog, "after toggling them back");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BuiltInPresets, DialogTextFitAtStart, ::testing::ValuesIn(StartCases()),
-    [](const ::testing::TestParamInfo<StartCase>& info) {
-        return Identifier(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) +
-               "pt" + (info.param.advanced ? "_advanced" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTextFitAtStart, ::testing::ValuesIn(StartCases()), StartCaseName);
 
 // --- Switching through the list --------------------------------------------
 
 struct WalkCase {
     int pointSize;
     int tab; // current while the presets change: 0 video, 1 audio
+    std::string language;
 };
+
+std::vector<WalkCase> WalkCases()
+{
+    std::vector<WalkCase> cases;
+    for (const std::string& language : Languages()) {
+        for (const int pointSize : {9, 10}) {
+            for (const int tab : {0, 1})
+                cases.push_back({pointSize, tab, language});
+        }
+    }
+    return cases;
+}
 
 class DialogTextFitWhileSwitching : public DialogTextFit, public ::testing::WithParamInterface<WalkCase>
 {
@@ -197,6 +245,7 @@ class DialogTextFitWhileSwitching : public DialogTextFit, public ::testing::With
 // goes down the list and back up, so every preset follows both neighbours.
 TEST_P(DialogTextFitWhileSwitching, EveryPresetAfterTheOneBefore)
 {
+    UseLanguage(GetParam().language);
     UsePointSize(GetParam().pointSize);
     const auto dialog = Open(BuiltIns().front(), false);
     auto* presetBox = dialog->findChild<QComboBox*>(QStringLiteral("presetBox"));
@@ -221,12 +270,18 @@ TEST_P(DialogTextFitWhileSwitching, EveryPresetAfterTheOneBefore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Walk, DialogTextFitWhileSwitching,
-                         ::testing::Values(WalkCase{9, 0}, WalkCase{9, 1}, WalkCase{10, 0}, WalkCase{10, 1}),
+INSTANTIATE_TEST_SUITE_P(Walk, DialogTextFitWhileSwitching, ::testing::ValuesIn(WalkCases()),
                          [](const ::testing::TestParamInfo<WalkCase>& info) {
                              return std::to_string(info.param.pointSize) + "pt_" +
-                                    (info.param.tab == 0 ? "video" : "audio") + "_tab_kept";
+                                    (info.param.tab == 0 ? "video" : "audio") + "_tab_kept" +
+                                    LanguageSuffix(info.param.language);
                          });
+
+TEST(DialogTextFitLanguages, TheLibraryHasATranslationToCheck)
+{
+    // With English alone the suites above would check no translation.
+    EXPECT_GE(Languages().size(), 2u);
+}
 
 // --- Choosing every codec --------------------------------------------------
 
@@ -256,6 +311,7 @@ protected:
 // widget replaces the old one.
 TEST_P(DialogTextFitWhileChoosingCodecs, EveryCodecOnEveryTab)
 {
+    UseLanguage(GetParam().language);
     UsePointSize(GetParam().pointSize);
     const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
     QTabWidget* tabs = Tabs(*dialog);
@@ -283,11 +339,7 @@ TEST_P(DialogTextFitWhileChoosingCodecs, EveryCodecOnEveryTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BuiltInPresets, DialogTextFitWhileChoosingCodecs, ::testing::ValuesIn(StartCases()),
-    [](const ::testing::TestParamInfo<StartCase>& info) {
-        return Identifier(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) +
-               "pt" + (info.param.advanced ? "_advanced" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTextFitWhileChoosingCodecs, ::testing::ValuesIn(StartCases()),
+                         StartCaseName);
 
 } // namespace

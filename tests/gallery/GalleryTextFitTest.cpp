@@ -1,8 +1,7 @@
 // Every gallery page, shown as the gallery renders it, at the two usual desktop
 // font sizes: no label, button, check box, combo box item or tab text is clipped.
-// The settings-widget pages are also checked in every language the library
-// has, since translations are longer than the English texts the forms were
-// drawn for.
+// Every page is also checked in every language the library has, since
+// translations are longer than the English texts the forms were drawn for.
 #include "Gallery.h"
 #include "TextFit.h"
 #include "Translation.h"
@@ -32,15 +31,13 @@ std::vector<PageCase> EveryPageAtEverySize()
     return cases;
 }
 
-std::vector<PageCase> WidgetPagesInEveryLanguage()
+std::vector<PageCase> PagesInEveryLanguage()
 {
     std::vector<PageCase> cases;
     for (const QString& language : Orvex::Gui::AvailableLanguages()) {
         if (language == QLatin1String("en"))
             continue; // the suite above
         for (size_t i = 0; i < Gallery::Pages().size(); ++i) {
-            if (Gallery::Pages()[i].sizesItself)
-                continue; // the preset dialog: tests/dialog
             for (const int pointSize : {9, 10})
                 cases.push_back({i, pointSize, language.toStdString()});
         }
@@ -79,7 +76,7 @@ TEST_P(GalleryTextFitTest, EveryTextFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTextFitTest, ::testing::ValuesIn(EveryPageAtEverySize()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Translated, GalleryTextFitTest, ::testing::ValuesIn(WidgetPagesInEveryLanguage()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Translated, GalleryTextFitTest, ::testing::ValuesIn(PagesInEveryLanguage()), CaseName);
 
 TEST(GalleryPagesTest, TheGalleryHasPagesAndTheLibraryATranslation)
 {
