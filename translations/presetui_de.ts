@@ -182,6 +182,34 @@
         <source>Invalid preset settings: %1</source>
         <translation>Ungültige Einstellungen in der Voreinstellung: %1</translation>
     </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Hide Advanced</source>
+        <translation>Erweitert ausblenden</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be saved.
+%2</source>
+        <translation>Die Voreinstellung „%1“ konnte nicht gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Custom *</source>
+        <translation>Benutzerdefiniert *</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>Die Voreinstellung „%1“ konnte nicht gelöscht werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Copy preset name</source>
+        <translation>Namen der Voreinstellung kopieren</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
