@@ -12,6 +12,7 @@
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -62,9 +63,11 @@ const std::set<std::string>& ExcludedAudioCodecs(const std::string& container)
     return found == table.end() ? none : found->second;
 }
 
+// In the form's context: PresetDialog::tr() would use "Orvex::Gui::PresetDialog".
 QString WindowTitle(const IPreset& preset)
 {
-    return PresetDialog::tr("%1 Settings").arg(QString::fromStdString(preset.GetShortName()).toUpper());
+    return QCoreApplication::translate("PresetDialog", "%1 Settings")
+        .arg(QString::fromStdString(preset.GetShortName()).toUpper());
 }
 
 } // namespace

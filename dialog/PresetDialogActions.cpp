@@ -29,14 +29,23 @@ using Conf::IPreset;
 
 namespace {
 
-// Texts set in code share the form's translation context.
-const char* const CONTEXT = "PresetDialog";
+// Texts set in code share the form's translation context, "PresetDialog": a
+// tr() of the class would look them up under "Orvex::Gui::PresetDialog". The
+// literal context in each call is what lupdate reads.
 const char* const COPY_SHORTCUT_NAME = "copyPresetNameShortcut";
 constexpr Qt::WindowFlags ALERT_FLAGS = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
 
+// For texts marked with QT_TRANSLATE_NOOP("PresetDialog", ...).
 QString Translate(const char* text)
 {
-    return QCoreApplication::translate(CONTEXT, text);
+    return QCoreApplication::translate("PresetDialog", text);
+}
+
+// What the advanced button does when clicked next.
+QString AdvancedButtonText(bool checked)
+{
+    return checked ? QCoreApplication::translate("PresetDialog", "Hide Advanced")
+                   : QCoreApplication::translate("PresetDialog", "Show Advanced");
 }
 
 QString FromUtf8(const std::string& text)
@@ -92,7 +101,9 @@ bool StorePreset(ClientAPI::PresetStorage& storage, const Conf::ConstPresetPtr& 
         storage.SetPreset(preset);
         return true;
     } catch (const std::exception& e) {
-        ReportStorageFailure(parent, Translate("The preset '%1' could not be saved.\n%2"), preset, e);
+        ReportStorageFailure(parent,
+                             QCoreApplication::translate("PresetDialog", "The preset '%1' could not be saved.\n%2"),
+                             preset, e);
         return false;
     }
 }
@@ -133,7 +144,7 @@ void PresetDialog::onOkButtonClicked()
         const Conf::ConstPresetPtr resultBefore = m_resultPreset;
         ApplyTags();
         m_preset->AddTag(IPreset::KEY_USER_PRESET);
-        const std::string name = Translate("Custom *").toUtf8().toStdString();
+        const std::string name = QCoreApplication::translate("PresetDialog", "Custom *").toUtf8().toStdString();
         m_preset->SetName(name);
         // One custom preset: the edit of every OK replaces the previous one,
         // under its id, in the storage and in the list alike.
@@ -227,7 +238,9 @@ void PresetDialog::onDeleteButtonClicked()
         try {
             m_presetStorage->DeletePreset(listed);
         } catch (const std::exception& e) {
-            ReportStorageFailure(this, Translate("The preset '%1' could not be deleted.\n%2"), listed, e);
+            ReportStorageFailure(
+                this, QCoreApplication::translate("PresetDialog", "The preset '%1' could not be deleted.\n%2"), listed,
+                e);
             m_ui->deleteButton->setEnabled(true); // still listed, still a user preset
             return;
         }
@@ -260,7 +273,7 @@ void PresetDialog::onAdvancedButtonToggled(bool state)
     GuardSlot("onAdvancedButtonToggled", [&] {
         if (m_settingsManager)
             m_settingsManager->WriteBool(Settings::showAdvancedSettings, state);
-        m_ui->advancedButton->setText(state ? Translate("Hide Advanced") : Translate("Show Advanced"));
+        m_ui->advancedButton->setText(AdvancedButtonText(state));
         adjustSize();
     });
 }
@@ -269,7 +282,7 @@ void PresetDialog::onPresetCustomMenuRequested(QPoint point)
 {
     GuardSlot("onPresetCustomMenuRequested", [&] {
         QMenu menu;
-        QAction* copy = menu.addAction(Translate("Copy preset name"));
+        QAction* copy = menu.addAction(QCoreApplication::translate("PresetDialog", "Copy preset name"));
         if (menu.exec(m_ui->presetBox->mapToGlobal(point)) == copy)
             CopyPresetNameToClipboard();
     });
@@ -352,8 +365,7 @@ void PresetDialog::changeEvent(QEvent* event)
         for (int i = 0; i < m_tabs.size() && i < 2; ++i)
             m_tabs[i].text = Translate(TAB_TEXTS[i]);
         // The form's text is the unchecked one; the button must still say what it does.
-        m_ui->advancedButton->setText(m_ui->advancedButton->isChecked() ? Translate("Hide Advanced")
-                                                                        : Translate("Show Advanced"));
+        m_ui->advancedButton->setText(AdvancedButtonText(m_ui->advancedButton->isChecked()));
         RePolishWidgets();
     });
 }

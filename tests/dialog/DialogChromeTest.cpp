@@ -202,4 +202,57 @@ TEST_F(DialogChromeTest, ALanguageChangeRetitlesTheTabsAndTheAdvancedButtonSaysW
     EXPECT_EQ(TabTitles(), QStringList{codecTitle}) << "the next load titles the tab with the codec again";
 }
 
+
+// Texts the dialog sets in code are looked up in the form's context,
+// "PresetDialog", never in the class's own "Orvex::Gui::PresetDialog": a
+// translation file holds them beside the form's texts.
+struct ContextRow {
+    const char* name;
+    const char* context; // the only context the translator answers
+    bool translated;     // whether the dialog's texts come from it
+};
+
+void PrintTo(const ContextRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DialogChromeContext : public DialogChromeTest, public ::testing::WithParamInterface<ContextRow>
+{
+protected:
+    QString Expected(const QString& text) const { return GetParam().translated ? "<" + text + ">" : text; }
+};
+
+TEST_P(DialogChromeContext, TitleAdvancedButtonAndMenuComeFromTheFormsContext)
+{
+    MarkingTranslator translator({GetParam().context});
+    Open(kMp4);
+    EXPECT_EQ(dialog->windowTitle(), Expected("%1 Settings").arg("MP4"));
+
+    ASSERT_TRUE(AdvancedButton()->isVisible());
+    QTest::mouseClick(AdvancedButton(), Qt::LeftButton);
+    EXPECT_EQ(AdvancedButton()->text(), Expected("Hide Advanced"));
+    QTest::mouseClick(AdvancedButton(), Qt::LeftButton);
+    EXPECT_EQ(AdvancedButton()->text(), Expected("Show Advanced"));
+
+    QString offered;
+    QTimer::singleShot(0, dialog.get(), [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (!menu->actions().isEmpty())
+            offered = menu->actions().front()->text();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    const QPoint inside = PresetBox()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, PresetBox()->mapToGlobal(inside));
+    QApplication::sendEvent(PresetBox(), &event);
+    EXPECT_EQ(offered, Expected("Copy preset name"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DialogChromeContext,
+                         ::testing::Values(ContextRow{"form_context", "PresetDialog", true},
+                                           ContextRow{"class_context", "Orvex::Gui::PresetDialog", false}),
+                         [](const ::testing::TestParamInfo<ContextRow>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(LoadedTextsLanguage, ListAndTitleFollowWithoutReload)
     EXPECT_EQ(box->currentIndex(), row);
     EXPECT_EQ(box->currentText().toStdString(), german);
     EXPECT_EQ(dialog->windowTitle().toStdString(),
-              QCoreApplication::translate("Orvex::Gui::PresetDialog", "%1 Settings").arg("MP3").toStdString());
+              QCoreApplication::translate("PresetDialog", "%1 Settings").arg("MP3").toStdString());
     EXPECT_NE(dialog->windowTitle(), "MP3 Settings");
     EXPECT_EQ(log.CountContaining("Loading preset"), 0) << log.Dump();
 

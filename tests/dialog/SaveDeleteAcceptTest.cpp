@@ -410,6 +410,22 @@ TEST_F(SaveDeleteAcceptTest, OkThatCannotStoreTheCustomPresetAlertsAndStaysOpen)
     EXPECT_TRUE(Ok()->isEnabled()) << "the edit is still in the dialog";
 }
 
+// The custom preset's name and the alert are the dialog's texts, translated in
+// the form's context.
+TEST_F(SaveDeleteAcceptTest, TheCustomNameAndTheAlertAreTranslatedInTheFormsContext)
+{
+    MarkingTranslator translator({"PresetDialog"});
+    Open();
+    EditSomething();
+    ASSERT_TRUE(host.BreakFolderForWrites());
+    AlertBox::ScopedAnswer ok(QMessageBox::Ok);
+    QTest::mouseClick(Ok(), Qt::LeftButton);
+
+    ASSERT_EQ(ok.Requests().size(), 1u);
+    EXPECT_TRUE(ok.Requests()[0].text.startsWith("<The preset '<Custom *>' could not be saved.\n"))
+        << ok.Requests()[0].text.toStdString();
+}
+
 TEST_F(SaveDeleteAcceptTest, DeleteThatCannotRemoveTheFileAlertsAndKeepsThePreset)
 {
     Open();
