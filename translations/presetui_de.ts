@@ -100,13 +100,6 @@
     </message>
 </context>
 <context>
-    <name>Orvex::Gui::PresetDialog</name>
-    <message>
-        <source>%1 Settings</source>
-        <translation>%1-Einstellungen</translation>
-    </message>
-</context>
-<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
