@@ -157,11 +157,7 @@ PresetDialog::~PresetDialog()
 {
     // Widgets go while the sinks they report to are still whole: the format
     // widget and both streams' widgets first, then the streams the choosers report to.
-    if (m_formatWidget) {
-        m_formatWidget->ResetFormatNotificationSink();
-        m_formatWidget->RemoveNotificationSink(this);
-        m_formatWidget.reset();
-    }
+    RemoveFormatWidget();
     if (m_audioCodecDialog)
         m_audioCodecDialog->RemoveNotificationSink(m_audioStream.get());
     if (m_videoCodecDialog)
@@ -257,15 +253,53 @@ void PresetDialog::Reset(Conf::ConstPresetPtr preset)
     }
 }
 
+void PresetDialog::RemoveFormatWidget()
+{
+    if (!m_formatWidget)
+        return;
+    if (auto* widget = static_cast<QWidget*>(m_formatWidget->GetWidgetPtr()))
+        m_ui->formatLayout->removeWidget(widget);
+    m_formatWidget->ResetFormatNotificationSink();
+    m_formatWidget->RemoveNotificationSink(this);
+    m_formatWidget.reset();
+}
+
+// Nothing listed (the last preset was deleted): no panel of a preset that is
+// gone, no working copy, the form's tabs as a dialog opened on an empty list has.
+void PresetDialog::ShowNoPreset()
+{
+    RemoveFormatWidget();
+    m_constraints.clear();
+    m_audioStream->Clear();
+    m_videoStream->Clear();
+    m_audioCodecDialog->SetExcludedCodecs({});
+
+    QTabWidget* tabs = m_ui->mediaDataWidget;
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    for (const TabInfo& info : m_tabs)
+        tabs->addTab(info.page, info.text);
+    tabs->show();
+    CustomizeTabs(Property());
+    m_ui->line->show();
+    m_ui->line_3->show();
+
+    m_preset.reset();
+    m_titledPreset.reset();
+    m_isUserPreset = false;
+    m_modified = false;
+    setWindowTitle(QString());
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    m_ui->deleteButton->setEnabled(false);
+    m_ui->initialData->clear();
+    m_ui->json->clear();
+    UpdateAdvancedButton();
+    adjustSize();
+}
+
 void PresetDialog::ResetFormatWidget(const Property& presetData)
 {
-    if (m_formatWidget) {
-        if (auto* widget = static_cast<QWidget*>(m_formatWidget->GetWidgetPtr()))
-            m_ui->formatLayout->removeWidget(widget);
-        m_formatWidget->ResetFormatNotificationSink();
-        m_formatWidget->RemoveNotificationSink(this);
-        m_formatWidget.reset();
-    }
+    RemoveFormatWidget();
 
     const std::string container = ContainerOf(presetData);
     UiHelperFormatPtr uiHelper;

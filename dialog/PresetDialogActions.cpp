@@ -247,6 +247,9 @@ void PresetDialog::onDeleteButtonClicked()
         m_presets.erase(m_presets.begin() + index);
         m_resultPreset = m_preset;
         FillPresetsComboBox(std::string());
+        // With nothing left to select no load replaces the deleted preset's panels.
+        if (m_ui->presetBox->count() == 0)
+            ShowNoPreset();
     });
 }
 

@@ -129,7 +129,9 @@ private:
 
     void FillPresetsComboBox(const std::string& id);
     void Reset(Conf::ConstPresetPtr preset);
+    void RemoveFormatWidget();
     void ResetFormatWidget(const Core::Property& presetData);
+    void ShowNoPreset();
     void ResetStreamWidgets(const Core::Property& presetData);
     void CustomizeTabs(const Core::Property& offeredValues);
     void InitStreamUI(const Core::Property& streamData);

@@ -10,7 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -501,6 +504,55 @@ TEST_F(SaveDeleteAcceptTest, WithoutAWorkingCopyOkSaveAsAndDeleteDoNothing)
     EXPECT_TRUE(host.StoredFiles().isEmpty());
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_TRUE(Closed(QDialog::Rejected));
+}
+
+// A host that lists only the user's presets: deleting the last one leaves
+// nothing of it on screen, and the dialog is as one opened on an empty list.
+TEST_F(SaveDeleteAcceptTest, DeletingTheLastListedPresetShowsTheDialogAsForAnEmptyList)
+{
+    host.storage->SetPreset(Orvex::Conf::Preset::Create(BuiltIn(kStart)->GetPresetData(), "user-last", "Last",
+                                                        "MP4", {IPreset::KEY_USER_PRESET}));
+    const std::vector<ConstPresetPtr> onlyMine = host.storage->GetUserPresets();
+    ASSERT_EQ(onlyMine.size(), 1u);
+    dialog = HostSession::Show(
+        std::make_unique<PresetDialog>(host.settings, host.storage, onlyMine, onlyMine.front(), true));
+    ASSERT_EQ(dialog->windowTitle(), "MP4 Settings");
+    ASSERT_TRUE(DeleteButton()->isEnabled());
+    QTest::mouseClick(DeleteButton(), Qt::LeftButton);
+
+    const auto empty = HostSession::Show(std::make_unique<PresetDialog>(
+        host.settings, host.storage, std::vector<ConstPresetPtr>{}, nullptr, true));
+    EXPECT_EQ(PresetBox()->count(), 0);
+    EXPECT_TRUE(dialog->windowTitle().isEmpty()) << dialog->windowTitle().toStdString();
+    EXPECT_FALSE(Ok()->isEnabled());
+    EXPECT_FALSE(DeleteButton()->isEnabled());
+    for (QLayout* layout : empty->findChildren<QLayout*>()) {
+        if (layout->objectName().isEmpty())
+            continue;
+        auto* after = dialog->findChild<QLayout*>(layout->objectName());
+        ASSERT_NE(after, nullptr) << layout->objectName().toStdString();
+        EXPECT_EQ(after->count(), layout->count()) << "a panel left in " << layout->objectName().toStdString();
+    }
+    auto* tabs = Child<QTabWidget>(*dialog, "mediaDataWidget");
+    auto* emptyTabs = Child<QTabWidget>(*empty, "mediaDataWidget");
+    EXPECT_EQ(tabs->isHidden(), emptyTabs->isHidden());
+    ASSERT_EQ(tabs->count(), emptyTabs->count());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->tabText(i), emptyTabs->tabText(i));
+    for (const char* view : {"initialData", "json"})
+        EXPECT_TRUE(Child<QTextBrowser>(*dialog, view)->toPlainText().isEmpty()) << view;
+
+    // Nothing is left to accept, save or delete.
+    ASSERT_TRUE(dialog->GetConvertationPreset());
+    EXPECT_EQ(dialog->GetConvertationPreset()->GetName(), "Last") << "the working copy of the deleted preset";
+    const auto visit = AnswerNameDialog(dialog.get(), "Again");
+    QTest::mouseClick(SaveAsButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(visit->seen);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->GetUserPresets().empty());
+    EXPECT_TRUE(host.StoredFiles().isEmpty());
 }
 
 } // namespace
