@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <boost/exception/get_error_info.hpp>
 #include <boost/throw_exception.hpp>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace FilterTests;
@@ -258,6 +260,30 @@ TEST_P(ResizeEntry, DecidesEnabledStatesModesHelpAndPreview)
 
     EXPECT_EQ(Stored(IResize::FRAME_SIZE_MODE), Text(row.storedFrameSize));
     EXPECT_EQ(Stored(IResize::MODE), Text(row.storedMode));
+
+    // On a page as wide as its layout prefers, as the dialog sizes itself from
+    // its panels, nothing is cut off: every shown part of the widget (the help
+    // button, the boxes, the pictures) lies inside the page at the width it
+    // asks for, up to its maximum (a squeezed box or picture is cut too).
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_raw);
+    page.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    page.resize(layout->totalSizeHint().width(), page.height());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const QWidget* child : m_raw->findChildren<QWidget*>()) {
+        if (child->window() != &page || !child->isVisibleTo(&page))
+            continue; // the combo boxes' popups are windows of their own
+        const QRect where(child->mapTo(&page, QPoint(0, 0)), child->size());
+        const int asked = std::min(child->sizeHint().width(), child->maximumWidth());
+        EXPECT_TRUE(page.rect().contains(where) && where.width() >= asked)
+            << child->objectName().toStdString() << " at " << where.x() << "," << where.y() << " " << where.width()
+            << "x" << where.height() << " (asks for " << asked << ") on a page of " << page.width() << "x"
+            << page.height();
+    }
+    EXPECT_EQ(help->isVisibleTo(&page), row.help != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
