@@ -1,9 +1,12 @@
-// A host that rebuilds its panels when a container's stream count changes
+// The format sink's stream-count callback is the host's code running inside
+// the widget's slot. A host that rebuilds its panels when the count changes
 // releases the format widget's last reference from inside OnStreamCountChanged,
 // while the widget's slot (and the Qt code that invoked it) is still running on
-// the widget. The widget must live until then and go once the event loop runs.
+// the widget: the widget must live until then and go once the event loop runs.
 // Run under ASan: a deletion inside the callback shows as a use after free in
-// the spin box below, a child of the widget that is still emitting.
+// the spin box below, a child of the widget that is still emitting. Whatever
+// the sink throws stays in the slot.
+#include "LogCapture.h"
 #include "WidgetLeakCheck.h"
 #include "formats/SettingsWidgetFormatAvi.h"
 
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -31,12 +35,12 @@ struct ClosingSink : Orvex::Gui::ISettingsWidgetFormatNotificationSink {
     std::vector<unsigned int> counts;
 };
 
-class StreamCountRelease : public WidgetTest
+class StreamCountSink : public WidgetTest
 {
 };
 
 // The host's own stream-count box on the container panel drives the two slots.
-TEST_F(StreamCountRelease, TheWidgetGoesAfterTheSlotThatCalledTheSinkReturned)
+TEST_F(StreamCountSink, TheWidgetGoesAfterTheSlotThatCalledTheSinkReturned)
 {
     struct Row {
         const char* name;
@@ -72,7 +76,7 @@ TEST_F(StreamCountRelease, TheWidgetGoesAfterTheSlotThatCalledTheSinkReturned)
 }
 
 // Referenced again before the event loop runs: the new holder decides.
-TEST_F(StreamCountRelease, AWidgetReferencedAgainBeforeTheEventLoopStays)
+TEST_F(StreamCountSink, AWidgetReferencedAgainBeforeTheEventLoopStays)
 {
     auto* avi = new SettingsWidgetFormatAvi;
     const QPointer<QWidget> self(avi);
@@ -88,6 +92,22 @@ TEST_F(StreamCountRelease, AWidgetReferencedAgainBeforeTheEventLoopStays)
     EXPECT_EQ(again->GetStreamCount(), 3u);
     again.reset();
     EXPECT_TRUE(self.isNull()) << "an ordinary last release deletes at once";
+}
+
+struct ThrowingSink : Orvex::Gui::ISettingsWidgetFormatNotificationSink {
+    void OnStreamCountChanged(unsigned int) override { throw std::runtime_error("the host failed"); }
+};
+
+TEST_F(StreamCountSink, WhatTheSinkThrowsIsLoggedAndTheCountStands)
+{
+    SettingsWidgetFormatPtr avi(new SettingsWidgetFormatAvi);
+    ThrowingSink sink;
+    avi->SetFormatNotificationSink(&sink);
+    LogCapture log(50);
+    EXPECT_TRUE(QMetaObject::invokeMethod(static_cast<QWidget*>(avi->GetWidgetPtr()), "onAddStreamClicked"));
+    EXPECT_TRUE(log.Contains(LogCapture::Verbose(50), "OnStreamCountChanged failed: the host failed")) << log.Dump();
+    EXPECT_EQ(avi->GetStreamCount(), 3u);
+    avi->ResetFormatNotificationSink();
 }
 
 } // namespace
