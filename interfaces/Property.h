@@ -181,6 +181,9 @@ private:
         const Property* Find(std::string_view name, uint32_t* hash) const;
         /// Appends without a look-up; the caller knows whether the name is new.
         Property& Append(Property&& child, uint32_t hash = 0);
+        /// Appends an empty child of that name, built in place.
+        Property& Emplace(std::string&& name, uint32_t hash = 0);
+        Property& Appended(uint32_t hash); // keeps the index in step with the last append
         bool Remove(std::string_view name);
     };
 

@@ -85,8 +85,8 @@ uint32_t HashName(std::string_view name)
     return static_cast<uint32_t>(hash ^ (uint64_t(hash) >> 32));
 }
 
-// Moves of children inside the node's own operations (reallocation, erase) are
-// no renames; they are silenced while they run.
+// Moves of children inside the node's own operations (erase shifts the later
+// children by assignment) are no renames; they are silenced while they run.
 thread_local bool t_ownMoves = false;
 
 struct OwnMoves {
@@ -384,10 +384,20 @@ const Property* Property::ChildList::Find(std::string_view name, uint32_t* hash)
 
 Property& Property::ChildList::Append(Property&& child, uint32_t hash)
 {
-    {
-        OwnMoves own;
-        items.push_back(std::move(child));
-    }
+    // A reallocation moves the children by the move constructor, which is no
+    // rename (only assignments and swaps are).
+    items.push_back(std::move(child));
+    return Appended(hash);
+}
+
+Property& Property::ChildList::Emplace(std::string&& name, uint32_t hash)
+{
+    items.emplace_back(std::move(name));
+    return Appended(hash);
+}
+
+Property& Property::ChildList::Appended(uint32_t hash)
+{
     try {
         if (index) {
             index->Follow(items);
@@ -427,10 +437,10 @@ bool Property::ChildList::Remove(std::string_view name)
 
 void Property::NoteRenamed(const std::string& oldName)
 {
-    if (t_ownMoves || oldName == m_name)
+    if (oldName == m_name)
         return;
     ChildIndex::Registry& registry = ChildIndex::TheRegistry();
-    if (registry.live.load(std::memory_order_relaxed) == 0)
+    if (registry.live.load(std::memory_order_relaxed) == 0 || t_ownMoves)
         return;
     std::lock_guard<std::mutex> lock(registry.mutex);
     auto it = registry.byBegin.upper_bound(this);

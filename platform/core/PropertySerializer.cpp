@@ -39,7 +39,7 @@ struct PropertyAccess {
         uint32_t hash = 0;
         if (unique && children.Find(name, &hash))
             return nullptr;
-        return &children.Append(Property(std::move(name)), hash);
+        return &children.Emplace(std::move(name), hash);
     }
     static void SetName(Property& property, std::string&& name) { property.m_name = std::move(name); }
     static void TakeValue(Property& to, Property&& from) { to.m_value = std::move(from.m_value); }
