@@ -58,17 +58,24 @@ void BM_OpenDialog(benchmark::State& state)
 }
 BENCHMARK(BM_OpenDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The style sheet the preset dialog's form gives its tab widget. Every widget
+// below a widget with a style sheet runs through Qt's style-sheet style: it is
+// polished by it, and a combo box's style change builds its drop-down.
+const QString kFormTabStyleSheet = QStringLiteral("QTabWidget::tab-bar {\n     alignment: left;\n }");
+
 // state.range(0): 1 when the combo boxes get their pop-ups at once, as the
 // dialog's do (the floor then holds as many widgets), 0 for plain combo boxes.
+// state.range(1): 1 when the floor's tab widget has the form's style sheet.
 void BM_OpenFloorDialog(benchmark::State& state)
 {
     const Floor::Composition& composition = DialogComposition();
+    const QString sheet = state.range(1) != 0 ? kFormTabStyleSheet : QString();
     Samples samples;
     int widgets = 0;
     for (auto _ : state) {
         const int before = WidgetCount();
         const auto start = Samples::Clock::now();
-        auto dialog = Floor::Build(composition, state.range(0) != 0);
+        auto dialog = Floor::Build(composition, state.range(0) != 0, sheet);
         dialog->show();
         QApplication::processEvents();
         samples.Stop(state, start);
@@ -80,7 +87,14 @@ void BM_OpenFloorDialog(benchmark::State& state)
     state.counters["widgets"] = widgets;
     state.counters["kinds_counted"] = composition.Total();
 }
-BENCHMARK(BM_OpenFloorDialog)->ArgName("comboPopups")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenFloorDialog)
+    ->ArgNames({"comboPopups", "tabStyleSheet"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // Every built-in preset in turn, as a person walks down the list.
 void BM_SwitchPreset(benchmark::State& state)

@@ -210,12 +210,17 @@ inline void Fill(QWidget* page, const QMap<QString, int>& kinds, int columns, bo
     }
 }
 
-/// The floor dialog of the composition, built but not shown.
-inline std::unique_ptr<QDialog> Build(const Composition& composition, bool comboPopups)
+/// The floor dialog of the composition, built but not shown. A tab style
+/// sheet is given to the tab widget before the pages are filled, as the
+/// preset dialog's form gives its tab widget one.
+inline std::unique_ptr<QDialog> Build(const Composition& composition, bool comboPopups,
+                                      const QString& tabStyleSheet = QString())
 {
     auto dialog = std::make_unique<QDialog>();
     auto* layout = new QVBoxLayout(dialog.get());
     auto* tabs = new QTabWidget(dialog.get());
+    if (!tabStyleSheet.isEmpty())
+        tabs->setStyleSheet(tabStyleSheet);
     auto* video = new QWidget;
     auto* audio = new QWidget;
     Fill(video, composition.video, 4, comboPopups);
