@@ -101,7 +101,7 @@ struct Property::ChildIndex {
         uint32_t position; // child position + 1; 0 marks a free slot
         uint32_t hash;
     };
-    std::vector<Slot> slots; // a power of two in size, at most half full
+    std::vector<Slot> slots; // a power of two in size, at most three quarters full
     size_t used = 0;
     bool duplicates = false; // some name occurs more than once
     bool valid = true;       // false after a failed update: look-ups scan until the next rebuild
@@ -158,7 +158,7 @@ struct Property::ChildIndex {
     void Rebuild(const Children& items)
     {
         size_t size = 32;
-        while (size < 2 * items.size() + 2)
+        while (3 * size < 4 * (items.size() + 1))
             size *= 2;
         slots.assign(size, Slot{0, 0});
         used = 0;
@@ -172,7 +172,7 @@ struct Property::ChildIndex {
     // Records the child at position; returns false when an earlier child has its name.
     bool Add(const Children& items, size_t position, uint32_t hash)
     {
-        if (2 * (used + 1) > slots.size())
+        if (4 * (used + 1) > 3 * slots.size())
             Grow();
         const size_t mask = slots.size() - 1;
         const std::string& name = items[position].m_name;
@@ -267,7 +267,7 @@ struct Property::ChildIndex {
         }
         const std::string& name = begin[position].m_name;
         const uint32_t hash = HashName(name);
-        if (2 * (used + 1) > slots.size())
+        if (4 * (used + 1) > 3 * slots.size())
             Grow();
         const size_t mask = slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -289,7 +289,7 @@ struct Property::ChildIndex {
     void RebuildFromStorage()
     {
         size_t size = 32;
-        while (size < 2 * count + 2)
+        while (3 * size < 4 * (count + 1))
             size *= 2;
         slots.assign(size, Slot{0, 0});
         used = 0;
