@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSlider>
 
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -193,16 +195,14 @@ size_t HeapInUse()
     return mallinfo2().uordblks;
 }
 
-// Open, accept with Return (where the focus is, as a person presses it) and
-// close, state.range(0) times after a warm-up; growth of resident memory and
-// of the heap in use per cycle.
-void BM_OpenAcceptCloseCycles(benchmark::State& state)
+// One open, accept with Return (where the focus is, as a person presses it)
+// and close; counts the dialogs that Return accepted.
+class Cycler
 {
-    DialogBench::Inputs inputs;
-    const int cycles = int(state.range(0));
-    int accepted = 0;
-    auto cycle = [&] {
-        auto dialog = inputs.Open();
+public:
+    void operator()()
+    {
+        auto dialog = m_inputs.Open();
         dialog->show();
         QApplication::processEvents();
         QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
@@ -211,7 +211,20 @@ void BM_OpenAcceptCloseCycles(benchmark::State& state)
         accepted += dialog->result() == QDialog::Accepted;
         dialog.reset();
         DialogBench::Settle();
-    };
+    }
+    int accepted = 0;
+
+private:
+    DialogBench::Inputs m_inputs;
+};
+
+// Open / accept / close, state.range(0) times after a warm-up; growth of
+// resident memory and of the heap in use per cycle.
+void BM_OpenAcceptCloseCycles(benchmark::State& state)
+{
+    Cycler cycle;
+    const int cycles = int(state.range(0));
+    int& accepted = cycle.accepted;
     for (auto _ : state) {
         for (int i = 0; i < 50; ++i) // caches, fonts, the log file
             cycle();
@@ -225,11 +238,53 @@ void BM_OpenAcceptCloseCycles(benchmark::State& state)
         state.counters["rss_bytes_per_cycle"] = (double(ResidentBytes()) - double(residentBefore)) / cycles;
         state.counters["heap_bytes_per_cycle"] = (double(HeapInUse()) - double(heapBefore)) / cycles;
         state.counters["accepted"] = accepted;
+        state.counters["pixmap_cache_limit_kb"] = QPixmapCache::cacheLimit();
     }
     if (accepted != cycles)
         state.SkipWithError("Return did not accept every dialog");
 }
 BENCHMARK(BM_OpenAcceptCloseCycles)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same cycles past the cap of Qt's pixmap cache. Each dialog's resize
+// widget paints its lock check box from a style-sheet image that is loaded
+// anew per widget, so each cycle adds a pixmap to the cache until the cache
+// is full (QPixmapCache::cacheLimit, 10 MB by default, some 11 000 cycles);
+// from then on Qt replaces its oldest entries. The cap is lowered to 256 KB
+// here so that the warm-up fills it; the heap growth per cycle is then given
+// for state.range(0) windows of 1 000 cycles each. The cache's text keys of
+// replaced entries stay until its flush timer (every 30 s) drops them.
+void BM_OpenAcceptCloseCyclesPastPixmapCacheCap(benchmark::State& state)
+{
+    constexpr int kCapKb = 256;
+    constexpr int kWindow = 1000;
+    const int previousLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(kCapKb);
+    Cycler cycle;
+    const int windows = int(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < 600; ++i) // fills the lowered cap (about 0.9 KB a cycle)
+            cycle();
+        malloc_trim(0);
+        const size_t residentStart = ResidentBytes();
+        const size_t heapStart = HeapInUse();
+        for (int window = 1; window <= windows; ++window) {
+            malloc_trim(0);
+            const size_t heapBefore = HeapInUse();
+            for (int i = 0; i < kWindow; ++i)
+                cycle();
+            malloc_trim(0);
+            state.counters["heap_bytes_per_cycle_window" + std::to_string(window)] =
+                (double(HeapInUse()) - double(heapBefore)) / kWindow;
+        }
+        state.counters["heap_bytes_per_cycle"] = (double(HeapInUse()) - double(heapStart)) / (windows * kWindow);
+        state.counters["rss_bytes_per_cycle"] = (double(ResidentBytes()) - double(residentStart)) / (windows * kWindow);
+        state.counters["pixmap_cache_limit_kb"] = QPixmapCache::cacheLimit();
+    }
+    QPixmapCache::setCacheLimit(previousLimit);
+    if (cycle.accepted != 600 + windows * kWindow)
+        state.SkipWithError("Return did not accept every dialog");
+}
+BENCHMARK(BM_OpenAcceptCloseCyclesPastPixmapCacheCap)->ArgName("windows")->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
