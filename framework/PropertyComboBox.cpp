@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QStandardItemModel>
 #include <QVariantList>
 #include <algorithm>
 #include <boost/exception/diagnostic_information.hpp>
@@ -158,10 +159,22 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
         return;
     }
     const int index = m_box->count();
-    m_box->insertItem(index, QIcon(), text, data);
-    if (fromCatalog) {
-        m_box->setItemData(index, QString::fromUtf8(label.c_str(), int(label.size())), LABEL_KEY_ROLE);
-        m_box->setItemData(index, text, LABEL_TEXT_ROLE);
+    // One insertion with every role: each separate setItemData would restart a
+    // growing box's size computation and touch its list view again.
+    if (auto* model = qobject_cast<QStandardItemModel*>(m_box->model())) {
+        auto* item = new QStandardItem(text);
+        item->setData(data, Qt::UserRole);
+        if (fromCatalog) {
+            item->setData(QString::fromUtf8(label.c_str(), int(label.size())), LABEL_KEY_ROLE);
+            item->setData(text, LABEL_TEXT_ROLE);
+        }
+        model->appendRow(item); // the model takes the item
+    } else {
+        m_box->insertItem(index, QIcon(), text, data);
+        if (fromCatalog) {
+            m_box->setItemData(index, QString::fromUtf8(label.c_str(), int(label.size())), LABEL_KEY_ROLE);
+            m_box->setItemData(index, text, LABEL_TEXT_ROLE);
+        }
     }
     if (value.Type() == PropertyTypes::Array)
         m_serializedItems.push_back(index);
