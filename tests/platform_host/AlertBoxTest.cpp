@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using Orvex::Util::AlertBox;
 
 namespace {
@@ -57,6 +59,12 @@ struct RealBoxCase
     QMessageBox::Icon icon;
 };
 
+// A failing row reads as its case.
+void PrintTo(const RealBoxCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class RealAlertBox : public ::testing::TestWithParam<RealBoxCase>
 {
 };
@@ -87,8 +95,9 @@ TEST_P(RealAlertBox, ShowsTheTextAndButtonsAndReturnsTheClickedOne)
     EXPECT_EQ(shownText, "Invalid preset settings: x");
     EXPECT_EQ(shownIcon, c.icon);
     EXPECT_EQ(shownButtons.size(), c.buttons == QMessageBox::NoButton ? 1 : int(qPopulationCount(uint(c.buttons))));
-    if (expectedDefault)
+    if (expectedDefault) {
         EXPECT_EQ(shownDefault, expectedDefault);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Orvex;
 
 namespace {
@@ -15,6 +17,12 @@ struct BrokenCatalog
     const char* json;
     const char* problem; // a fragment the error must hold, besides the file name
 };
+
+// A failing row reads as its case.
+void PrintTo(const BrokenCatalog& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class BrokenCatalogFile : public ::testing::TestWithParam<BrokenCatalog>
 {

@@ -175,8 +175,9 @@ TEST_F(CatalogValidation, EveryConstraintPathNamesAnExistingItemAndTag)
         for (const auto& entry : item.constraints) {
             const std::string& path = entry.first;
             SCOPED_TRACE(ItemName(item) + " " + path);
-            if (IsCodecKey(item.kind))
+            if (IsCodecKey(item.kind)) {
                 EXPECT_NE(path, Conf::IFormatCodec::TAG_CODEC_ID) << "a codec does not choose itself";
+            }
             if (item.kind != Conf::IPreset::KEY_FORMAT) {
                 EXPECT_TRUE(item.defaults.ChildExistsByPath(path));
                 continue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using Orvex::Conf::IFormatCodecVideo;
 
 namespace {
@@ -13,6 +15,12 @@ struct AspectCase
     uint32_t frameX, frameY;
     uint32_t pixelX, pixelY;
 };
+
+// A failing row reads as its case.
+void PrintTo(const AspectCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class AspectConversion : public ::testing::TestWithParam<AspectCase>
 {

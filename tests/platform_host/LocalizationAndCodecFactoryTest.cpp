@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Orvex;
 
 namespace {
@@ -45,6 +47,12 @@ struct EncoderCase
     std::vector<std::string> encoders;
     bool external;
 };
+
+// A failing row reads as its case.
+void PrintTo(const EncoderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class CodecFactoryEncoders : public ::testing::TestWithParam<EncoderCase>
 {
