@@ -23,6 +23,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using Orvex::Core::Property;
 using ControlPtr = boost::intrusive_ptr<Orvex::Conf::IConstraintConsumer>;
 
@@ -33,6 +35,12 @@ struct ControlRow {
     // Builds the Qt widget inside form and the control bound to it.
     std::function<ControlPtr(QWidget* form)> create;
 };
+
+// A failing row reads as its case.
+void PrintTo(const ControlRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class DestroyedWidgetControls : public WidgetTest, public ::testing::WithParamInterface<ControlRow>
 {

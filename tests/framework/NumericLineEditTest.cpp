@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using Orvex::Gui::NumericLineEdit;
 
 namespace {
@@ -32,6 +34,12 @@ struct FinishRow {
     const char* name;
     std::function<void(QLineEdit*)> finish;
 };
+
+// A failing row reads as its case.
+void PrintTo(const FinishRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class NumericLineEditFinishes : public WidgetTest, public ::testing::WithParamInterface<FinishRow>
 {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace FrameworkFixtures;
 using Orvex::PropertyTypes;
 using Orvex::Core::Property;
@@ -47,6 +49,12 @@ struct ValueTypeRow {
     std::string expectedText; // empty: the translated label
     bool untranslated;
 };
+
+// A failing row reads as its case.
+void PrintTo(const ValueTypeRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PropertyComboBoxValueTypes : public WidgetTest, public ::testing::WithParamInterface<ValueTypeRow>
 {

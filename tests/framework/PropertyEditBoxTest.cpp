@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace FrameworkFixtures;
 using Orvex::PropertyTypes;
 using Orvex::Core::Property;
@@ -24,6 +26,12 @@ struct EditTypeRow {
     QString shownText;
     Property readBack;
 };
+
+// A failing row reads as its case.
+void PrintTo(const EditTypeRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PropertyEditBoxTypes : public WidgetTest, public ::testing::WithParamInterface<EditTypeRow>
 {
