@@ -57,8 +57,9 @@ std::string RefusedIdentifier(Call call)
         const std::string* id = boost::get_error_info<HelperException::TagTypeIsNotFound>(e);
         const char* const* function = boost::get_error_info<boost::throw_function>(e);
         EXPECT_NE(function, nullptr);
-        if (function)
+        if (function) {
             EXPECT_STREQ(*function, "Create");
+        }
         return id ? *id : "<no identifier attached>";
     }
     return std::string();
@@ -87,8 +88,9 @@ TEST_P(FilterFactory, HandsOutTheWidgetOfThePair)
     EXPECT_EQ(helper->GetVersion(), 1u);
     const Orvex::Gui::SettingsWidgetPtr widget = helper->CreateSettingsWidget(0);
     EXPECT_EQ(ClassOf(widget), row.widgetClass);
-    if (widget)
+    if (widget) {
         EXPECT_EQ(static_cast<QWidget*>(widget->GetWidgetPtr())->parent(), nullptr);
+    }
 }
 
 const std::string AUDIO_CODEC = "Orvex::Gui::SettingsWidgetAudioCodec";

@@ -186,8 +186,9 @@ TEST_P(FreshGetData, HoldsTheControlsStartingValueUnderItsTag)
     const Property data = widget->GetData();
     const std::string path = "group" + Property::SEPARATOR + "setting";
     ASSERT_EQ(data.ChildExistsByPath(path), row.hasValue);
-    if (row.hasValue)
+    if (row.hasValue) {
         EXPECT_EQ(data.ChildByPath(path), row.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

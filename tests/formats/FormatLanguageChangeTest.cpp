@@ -72,8 +72,9 @@ TEST_P(FormatLanguageChange, ReappliesTheFormTexts)
     QCoreApplication::removeTranslator(&translator);
 
     EXPECT_EQ(translated, QString::fromLatin1(row.source) + QStringLiteral(" (fr)"));
-    if (auto* aspect = form->findChild<QComboBox*>(QStringLiteral("aspectRatioBox")))
+    if (auto* aspect = form->findChild<QComboBox*>(QStringLiteral("aspectRatioBox"))) {
         EXPECT_EQ(aspect->itemText(0), QStringLiteral("16:9 HDTV"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
