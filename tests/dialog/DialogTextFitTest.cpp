@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,13 @@ struct StartCase {
     std::string language; // a locale name, "en" for the source texts
 };
 
+// A failing row reads as its case.
+void PrintTo(const StartCase& row, std::ostream* out)
+{
+    *out << BuiltIns()[row.preset]->GetId() << " at " << row.pointSize << " pt in " << row.language
+         << (row.advanced ? ", advanced settings shown" : "");
+}
+
 std::vector<StartCase> StartCases()
 {
     std::vector<StartCase> cases;
@@ -222,6 +230,12 @@ struct WalkCase {
     int tab; // current while the presets change: 0 video, 1 audio
     std::string language;
 };
+
+void PrintTo(const WalkCase& row, std::ostream* out)
+{
+    *out << row.pointSize << " pt in " << row.language << ", " << (row.tab == 0 ? "video" : "audio")
+         << " tab kept";
+}
 
 std::vector<WalkCase> WalkCases()
 {
