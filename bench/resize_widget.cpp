@@ -5,7 +5,7 @@
 // the widget's form, two line edits, a check box and two preview labels,
 // nothing bound.
 //
-//   build/bench/bench_resize_widget --benchmark_repetitions=10 \
+//   build/bench/bench_resize_widget --benchmark_repetitions=10
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include "DataHelper.h"
 #include "FormatConstants.h"
