@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
@@ -20,6 +21,28 @@
 namespace PresetHost {
 
 namespace {
+
+// Layouts settle over posted events and short timers (a combo box that grows
+// to its entries resizes itself 20 ms after a change), so one event round can
+// catch the dialog half laid out on a busy machine. Picture it once two
+// successive pictures, each after a 30 ms round of events, agree.
+QImage SettledPicture(QWidget* widget)
+{
+    QImage last;
+    for (int round = 0; round < 20; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        } while (clock.elapsed() < 30);
+        QImage now = widget->grab().toImage();
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    LOG(WARNING) << "The dialog did not settle within 20 rounds of events; picturing it as it is now";
+    return last;
+}
 
 QString ToQString(const std::string& text)
 {
@@ -154,7 +177,7 @@ int HostSession::Screenshot(const std::string& file, const std::string& tab, std
         tabs->setCurrentIndex(index);
         QApplication::processEvents();
     }
-    const QImage image = m_dialog->grab().toImage();
+    const QImage image = SettledPicture(m_dialog.get());
     m_dialog->hide();
     if (!image.save(ToQString(file))) {
         err << "preset-host: cannot write the screenshot '" << file << "'\n";
