@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
 namespace {
 
 struct PageCase {
@@ -56,6 +58,12 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     if (info.param.language != "en")
         name += "_" + info.param.language;
     return name;
+}
+
+// ctest lists each case with its parameter: show the case's name, not a byte dump.
+void PrintTo(const PageCase& page, std::ostream* out)
+{
+    *out << CaseName(::testing::TestParamInfo<PageCase>(page, 0));
 }
 
 class GalleryTextFitTest : public WidgetTest, public ::testing::WithParamInterface<PageCase>
