@@ -10,10 +10,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 namespace {
 
