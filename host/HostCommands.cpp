@@ -6,12 +6,14 @@
 #include "Exception.h"
 #include "PresetDialog.h"
 #include "PropertySerializer.h"
+#include "Translation.h"
 #include "catalog/Catalog.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
@@ -118,6 +120,7 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
         EndStartup(choice.headless);
         QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
     }
+    ApplyLanguage(options);
     const std::unique_ptr<HostSession> session = HostSession::Open(options, err);
     if (!session)
         return Failure;
@@ -175,6 +178,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
             ok = value(i, "an image file to write (a .png file)", options.screenshot);
         else if (argument == "--tab")
             ok = value(i, "'video' or 'audio'", options.tab);
+        else if (argument == "--language")
+            ok = value(i, "a language such as 'de'", options.language);
         else if (argument == "--debug")
             options.debug = true;
         else if (argument == "--show") {
@@ -199,6 +204,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
         error = "--tab needs --screenshot: it picks the tab of the picture";
         return false;
     }
+    if (!options.language.empty() && options.language != "C" &&
+        QLocale(QString::fromStdString(options.language)).language() == QLocale::C) {
+        error = "--language '" + options.language + "': not a language (use a name such as 'de' or 'de_DE')";
+        return false;
+    }
     if (!options.screenshot.empty() && !HasImageSuffix(options.screenshot)) {
         error = "--screenshot '" + options.screenshot + "' has no known image suffix (use .png)";
         return false;
@@ -209,7 +219,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 std::string HelpText()
 {
     return "Usage: preset-host [--preset ID] [--presets DIR] [--settings FILE] [--debug]\n"
-           "                   [--screenshot PNG [--tab video|audio]]\n"
+           "                   [--language NAME] [--screenshot PNG [--tab video|audio]]\n"
            "       preset-host --list | --print FILE | --help\n"
            "\n"
            "Without --list, --print or --help, opens the preset dialog on the built-in\n"
@@ -224,6 +234,9 @@ std::string HelpText()
            "  --settings FILE   the INI file of the settings; its folder must exist\n"
            "                    (default: preset-host.ini in the user's config folder)\n"
            "  --debug           show the debug panel with the preset's data\n"
+           "  --language NAME   the language and number format of the dialog, e.g. de or\n"
+           "                    de_DE (default: the system's; texts the library has no\n"
+           "                    translation for stay English)\n"
            "  --screenshot PNG  render the dialog after loading to the image file and exit;\n"
            "                    needs no display\n"
            "  --tab video|audio with --screenshot: the tab to render (default: video)\n"
@@ -232,6 +245,15 @@ std::string HelpText()
            "  --help            show this text\n"
            "\n"
            "Exit codes: 0 OK or success, 1 Cancel or a failure, 2 bad usage.\n";
+}
+
+void ApplyLanguage(const Options& options)
+{
+    const QLocale locale =
+        options.language.empty() ? QLocale::system() : QLocale(QString::fromStdString(options.language));
+    // Numbers too: widgets take the default locale when they are made.
+    QLocale::setDefault(locale);
+    Orvex::Gui::SetLanguage(locale);
 }
 
 int PrintTree(const std::string& file, std::ostream& out, std::ostream& err)

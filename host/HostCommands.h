@@ -21,12 +21,17 @@ struct Options {
     bool debug = false;       // --debug
     std::string screenshot;   // --screenshot PNG; empty: run the dialog
     std::string tab;          // --tab video|audio, with --screenshot; empty: video
+    std::string language;     // --language NAME ("de", "de_DE", "C"); empty: the system locale
 };
 
 /// The options, or false with a one-line reason (without the program name).
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);
 
 std::string HelpText();
+
+/// The language and number format of the run: --language, or the system
+/// locale. Needs the QApplication.
+void ApplyLanguage(const Options& options);
 
 /// Reads the property tree file and writes it back serialized to out; on a
 /// missing, unreadable or malformed file a one-line reason goes to err.

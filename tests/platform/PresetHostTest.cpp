@@ -11,6 +11,8 @@
 #include "PresetDialog.h"
 #include "PresetStorage.h"
 #include "PropertySerializer.h"
+#include "Localization.h"
+#include "Translation.h"
 #include "catalog/Catalog.h"
 
 #include <QApplication>
@@ -209,6 +211,9 @@ TEST(PresetHost, BadUsageNamesTheOptionAndWhatItNeeds)
         {"list after a dialog option", {"--debug", "--list"}, "--list takes no argument and no other option"},
         {"print without a file", {"--print"}, "--print needs exactly one FILE and no other option"},
         {"print with two files", {"--print", "a", "b"}, "--print needs exactly one FILE and no other option"},
+        {"language without a name", {"--language"}, "--language needs a language such as 'de'"},
+        {"language that is none", {"--language", "xx-nonsense"},
+         "--language 'xx-nonsense': not a language (use a name such as 'de' or 'de_DE')"},
     };
     for (const Row& row : rows) {
         const Result result = home.Run(row.arguments);
@@ -227,8 +232,30 @@ TEST(PresetHost, HelpGoesToStandardOutputAndNamesEveryOption)
     EXPECT_EQ(result.out, PresetHost::HelpText());
     for (const char* option :
          {"--preset ID", "--presets DIR", "--settings FILE", "--debug", "--screenshot PNG", "--tab video|audio",
-          "--list", "--print FILE"})
+          "--language NAME", "--list", "--print FILE"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
+}
+
+// --language switches the library's texts, the catalog's and the number
+// format together; without it the system's locale decides.
+TEST(PresetHost, LanguageOptionSetsTextsAndNumbers)
+{
+    const QLocale previous;
+    PresetHost::Options options;
+    std::string error;
+    ASSERT_TRUE(PresetHost::ParseOptions({"--language", "de"}, options, error)) << error;
+    PresetHost::ApplyLanguage(options);
+    EXPECT_EQ(QCoreApplication::translate("PresetDialog", "Delete"), QString::fromUtf8("Löschen"));
+    EXPECT_EQ(Orvex::Core::GetLocalizationManagerForDomain("core").Translate("bitrateMode.cbr"), "Konstante Bitrate");
+    EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char(','));
+
+    ASSERT_TRUE(PresetHost::ParseOptions({}, options, error)) << error;
+    PresetHost::ApplyLanguage(options);
+    EXPECT_EQ(QLocale(), QLocale::system());
+    if (QLocale::system().language() == QLocale::C || QLocale::system().language() == QLocale::English)
+        EXPECT_EQ(QCoreApplication::translate("PresetDialog", "Delete"), QStringLiteral("Delete"));
+    Orvex::Gui::SetLanguage(QLocale::c());
+    QLocale::setDefault(previous);
 }
 
 TEST(PresetHost, ListsTheBuiltInPresetsInCatalogOrder)
