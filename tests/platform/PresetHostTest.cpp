@@ -252,8 +252,9 @@ TEST(PresetHost, LanguageOptionSetsTextsAndNumbers)
     ASSERT_TRUE(PresetHost::ParseOptions({}, options, error)) << error;
     PresetHost::ApplyLanguage(options);
     EXPECT_EQ(QLocale(), QLocale::system());
-    if (QLocale::system().language() == QLocale::C || QLocale::system().language() == QLocale::English)
+    if (QLocale::system().language() == QLocale::C || QLocale::system().language() == QLocale::English) {
         EXPECT_EQ(QCoreApplication::translate("PresetDialog", "Delete"), QStringLiteral("Delete"));
+    }
     Orvex::Gui::SetLanguage(QLocale::c());
     QLocale::setDefault(previous);
 }
