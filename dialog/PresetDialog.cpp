@@ -27,18 +27,13 @@ using Conf::IFormatFile;
 using Conf::IPreset;
 using Core::Property;
 
+using DialogDetail::CodecChoicePath;
 using DialogDetail::ConnectAdvancedHook;
+using DialogDetail::DOMAIN;
 using DialogDetail::SerializedText;
 using DialogDetail::UpdatesOff;
 
 namespace {
-
-const char* const DOMAIN = "core";
-
-std::string CodecChoicePath(const std::string& codecKey)
-{
-    return codecKey + Property::SEPARATOR + IFormatCodec::TAG_CODEC_ID;
-}
 
 // The format's constraint path of a stream's codec choice, e.g. "streams:video/videoCodec/codecId".
 std::string StreamCodecConstraintPath(const std::string& streamType, const std::string& codecKey)

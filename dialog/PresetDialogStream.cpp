@@ -26,15 +26,10 @@ namespace Gui {
 using Conf::IFormatCodec;
 using Conf::IPreset;
 using Core::Property;
+using DialogDetail::CodecChoicePath;
+using DialogDetail::DOMAIN;
 
 namespace {
-
-const char* const DOMAIN = "core";
-
-std::string CodecChoicePath(const std::string& codecKey)
-{
-    return codecKey + Property::SEPARATOR + IFormatCodec::TAG_CODEC_ID;
-}
 
 // The tag inside an item: the path without its first component.
 std::string TagOf(const std::string& path)

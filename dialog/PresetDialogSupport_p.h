@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the preset dialog and its streams.
+#include "FormatConstants.h"
 #include "Property.h"
 #include "PropertySerializer.h"
 #include "SettingsWidget.h"
@@ -19,6 +20,15 @@
 namespace Orvex {
 namespace Gui {
 namespace DialogDetail {
+
+// The dialog's localization domain: codec names, value labels, rule descriptions.
+inline const char* const DOMAIN = "core";
+
+// A stream's codec choice: codec key, separator, codec id tag.
+inline std::string CodecChoicePath(const std::string& codecKey)
+{
+    return codecKey + Core::Property::SEPARATOR + Conf::IFormatCodec::TAG_CODEC_ID;
+}
 
 // Turns a widget's updates off for a scope, and on again however the scope ends.
 class UpdatesOff
