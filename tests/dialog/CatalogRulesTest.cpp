@@ -72,42 +72,6 @@ EditedCatalog::Edit Mp4Rules(const std::string& rules, const std::string& texts 
     };
 }
 
-QStringList Items(const QComboBox& box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
-}
-
-QString Text(const std::string& key)
-{
-    return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
-}
-
-void ChooseWithKeys(QComboBox* box, const QString& text)
-{
-    const int target = box->findText(text);
-    ASSERT_GE(target, 0) << text.toStdString() << " is not offered";
-    box->setFocus();
-    while (box->currentIndex() < target)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > target)
-        QTest::keyClick(box, Qt::Key_Up);
-}
-
-QComboBox* BoxIn(const QWidget& dialog, const char* layoutName, const char* name)
-{
-    const auto* layout = Child<QLayout>(dialog, layoutName);
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        if (QWidget* widget = layout->itemAt(i)->widget())
-            if (auto* box = widget->findChild<QComboBox*>(QString::fromLatin1(name)))
-                return box;
-    }
-    ADD_FAILURE() << "no combo box " << name << " in " << layoutName;
-    return nullptr;
-}
-
 // Sample rates the MP4 container allows whatever the codec: no 32 and 48 kHz.
 const char* const Mp4RateRule = R"({"rules": {
   "mp4-rates": {

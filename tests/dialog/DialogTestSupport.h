@@ -1,6 +1,7 @@
 #pragma once
 // The preset dialog on the built-in catalog, with a preset storage in a
 // temporary folder and settings in memory, and what a person sees of it.
+#include "Localization.h"
 #include "PresetDialog.h"
 #include "PresetStorage.h"
 #include "app/SettingsStores.h"
@@ -13,8 +14,10 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +79,47 @@ T* Child(const QWidget& dialog, const char* name)
 inline QPushButton* OkButton(const QWidget& dialog)
 {
     return Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+}
+
+// The texts a combo box offers, in order.
+inline QStringList Items(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+// A catalog text as the dialog shows it (domain "core").
+inline QString Text(const std::string& key)
+{
+    return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
+}
+
+// Moves a combo box to the entry with the text using the arrow keys.
+inline void ChooseWithKeys(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString() << " is not offered; offered: " << Items(*box).join(", ").toStdString();
+    box->setFocus();
+    while (box->currentIndex() < target)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > target)
+        QTest::keyClick(box, Qt::Key_Up);
+    ASSERT_EQ(box->currentText(), text);
+}
+
+// The combo box named name inside the widgets of a layout.
+inline QComboBox* BoxIn(const QWidget& dialog, const char* layoutName, const char* name)
+{
+    const auto* layout = Child<QLayout>(dialog, layoutName);
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (QWidget* widget = layout->itemAt(i)->widget())
+            if (auto* box = widget->findChild<QComboBox*>(QString::fromLatin1(name)))
+                return box;
+    }
+    ADD_FAILURE() << "no combo box " << name << " in " << layoutName;
+    return nullptr;
 }
 
 // Storage and settings of one test, in a temporary folder and in memory.

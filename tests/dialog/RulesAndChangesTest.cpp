@@ -39,45 +39,6 @@ const Property& StreamOf(const Property& preset, const std::string& type)
     return none;
 }
 
-QStringList Items(const QComboBox& box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
-}
-
-QString Text(const std::string& key)
-{
-    return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
-}
-
-// Moves a combo box to the entry with the text using the arrow keys.
-void ChooseWithKeys(QComboBox* box, const QString& text)
-{
-    const int target = box->findText(text);
-    ASSERT_GE(target, 0) << text.toStdString() << " is not offered; offered: " << Items(*box).join(", ").toStdString();
-    box->setFocus();
-    while (box->currentIndex() < target)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > target)
-        QTest::keyClick(box, Qt::Key_Up);
-    ASSERT_EQ(box->currentText(), text);
-}
-
-// The combo box named name inside the widgets of a layout.
-QComboBox* BoxIn(const QWidget& dialog, const char* layoutName, const char* name)
-{
-    const auto* layout = Child<QLayout>(dialog, layoutName);
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        if (QWidget* widget = layout->itemAt(i)->widget())
-            if (auto* box = widget->findChild<QComboBox*>(QString::fromLatin1(name)))
-                return box;
-    }
-    ADD_FAILURE() << "no combo box " << name << " in " << layoutName;
-    return nullptr;
-}
-
 class RulesAndChanges : public WidgetTest
 {
 protected:

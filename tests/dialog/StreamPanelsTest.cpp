@@ -22,11 +22,6 @@ using Orvex::Core::Property;
 
 namespace {
 
-QString Text(const std::string& key)
-{
-    return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
-}
-
 QComboBox* ChooserBox(const QWidget& dialog, const char* chooserLayout)
 {
     const auto* layout = Child<QLayout>(dialog, chooserLayout);
