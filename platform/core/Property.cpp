@@ -157,12 +157,7 @@ struct Property::ChildIndex {
 
     void Rebuild(const Children& items)
     {
-        size_t size = 32;
-        while (3 * size < 4 * (items.size() + 1))
-            size *= 2;
-        slots.assign(size, Slot{0, 0});
-        used = 0;
-        duplicates = false;
+        Clear(items.size());
         valid = true;
         count = 0;
         for (size_t i = 0; i < items.size(); ++i)
@@ -172,21 +167,38 @@ struct Property::ChildIndex {
     // Records the child at position; returns false when an earlier child has its name.
     bool Add(const Children& items, size_t position, uint32_t hash)
     {
+        count = std::max(count, position + 1);
+        return Record(items.data(), items.size(), position, hash);
+    }
+
+    // An empty table with room for children entries.
+    void Clear(size_t children)
+    {
+        size_t size = 32;
+        while (3 * size < 4 * (children + 1))
+            size *= 2;
+        slots.assign(size, Slot{0, 0});
+        used = 0;
+        duplicates = false;
+    }
+
+    // Enters the child at position of children[0, size); false when a child of
+    // the same name is entered already (the earlier position then keeps the entry).
+    bool Record(const Property* children, size_t size, size_t position, uint32_t hash)
+    {
         if (4 * (used + 1) > 3 * slots.size())
             Grow();
         const size_t mask = slots.size() - 1;
-        const std::string& name = items[position].m_name;
+        const std::string& name = children[position].m_name;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (slot.position == 0) {
                 slot = Slot{uint32_t(position + 1), hash};
                 ++used;
-                count = std::max(count, position + 1);
                 return true;
             }
-            if (slot.hash == hash && slot.position - 1 < items.size() && items[slot.position - 1].m_name == name) {
+            if (slot.hash == hash && slot.position - 1 < size && children[slot.position - 1].m_name == name) {
                 duplicates = true;
-                count = std::max(count, position + 1);
                 if (slot.position - 1 > position)
                     slot.position = uint32_t(position + 1);
                 return false;
@@ -265,53 +277,14 @@ struct Property::ChildIndex {
             RebuildFromStorage();
             return;
         }
-        const std::string& name = begin[position].m_name;
-        const uint32_t hash = HashName(name);
-        if (4 * (used + 1) > 3 * slots.size())
-            Grow();
-        const size_t mask = slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots[i];
-            if (slot.position == 0) {
-                slot = Slot{uint32_t(position + 1), hash};
-                ++used;
-                return;
-            }
-            if (slot.hash == hash && slot.position - 1 < count && begin[slot.position - 1].m_name == name) {
-                duplicates = true;
-                if (slot.position - 1 > position)
-                    slot.position = uint32_t(position + 1);
-                return;
-            }
-        }
+        Record(begin, count, position, HashName(begin[position].m_name));
     }
 
     void RebuildFromStorage()
     {
-        size_t size = 32;
-        while (3 * size < 4 * (count + 1))
-            size *= 2;
-        slots.assign(size, Slot{0, 0});
-        used = 0;
-        duplicates = false;
-        const size_t children = count;
-        for (size_t position = 0; position < children; ++position) {
-            const std::string& name = begin[position].m_name;
-            const uint32_t hash = HashName(name);
-            const size_t mask = slots.size() - 1;
-            for (size_t i = hash & mask;; i = (i + 1) & mask) {
-                Slot& slot = slots[i];
-                if (slot.position == 0) {
-                    slot = Slot{uint32_t(position + 1), hash};
-                    ++used;
-                    break;
-                }
-                if (slot.hash == hash && begin[slot.position - 1].m_name == name) {
-                    duplicates = true;
-                    break;
-                }
-            }
-        }
+        Clear(count);
+        for (size_t position = 0; position < count; ++position)
+            Record(begin, count, position, HashName(begin[position].m_name));
     }
 };
 
