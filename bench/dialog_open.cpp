@@ -37,15 +37,17 @@ int WidgetCount()
     return QApplication::allWidgets().size();
 }
 
-void BM_OpenDialog(benchmark::State& state)
+// Times open() and the first show of what it makes, for every iteration, and
+// reports the samples with the number of widgets one opening makes.
+template <class Open>
+void TimeOpenings(benchmark::State& state, Open open)
 {
-    DialogBench::Inputs inputs;
     Samples samples;
     int widgets = 0;
     for (auto _ : state) {
         const int before = WidgetCount();
         const auto start = Samples::Clock::now();
-        auto dialog = inputs.Open();
+        auto dialog = open();
         dialog->show();
         QApplication::processEvents();
         samples.Stop(state, start);
@@ -55,6 +57,12 @@ void BM_OpenDialog(benchmark::State& state)
     }
     samples.Report(state);
     state.counters["widgets"] = widgets;
+}
+
+void BM_OpenDialog(benchmark::State& state)
+{
+    DialogBench::Inputs inputs;
+    TimeOpenings(state, [&] { return inputs.Open(); });
 }
 BENCHMARK(BM_OpenDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -70,21 +78,7 @@ void BM_OpenFloorDialog(benchmark::State& state)
 {
     const Floor::Composition& composition = DialogComposition();
     const QString sheet = state.range(1) != 0 ? kFormTabStyleSheet : QString();
-    Samples samples;
-    int widgets = 0;
-    for (auto _ : state) {
-        const int before = WidgetCount();
-        const auto start = Samples::Clock::now();
-        auto dialog = Floor::Build(composition, state.range(0) != 0, sheet);
-        dialog->show();
-        QApplication::processEvents();
-        samples.Stop(state, start);
-        widgets = WidgetCount() - before;
-        dialog.reset();
-        DialogBench::Settle();
-    }
-    samples.Report(state);
-    state.counters["widgets"] = widgets;
+    TimeOpenings(state, [&] { return Floor::Build(composition, state.range(0) != 0, sheet); });
     state.counters["kinds_counted"] = composition.Total();
 }
 BENCHMARK(BM_OpenFloorDialog)
