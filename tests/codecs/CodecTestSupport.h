@@ -5,6 +5,7 @@
 #include "Property.h"
 #include "SettingsWidget.h"
 #include "conf/Constraints.h"
+#include "MarkingTranslator.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -82,34 +83,6 @@ T* Child(const QWidget* parent, const char* name)
     EXPECT_NE(child, nullptr) << "no " << name << " in " << parent->objectName().toStdString();
     return child;
 }
-
-// While alive, "translates" every text of the given contexts to "<text>", and
-// has the widgets retranslate at construction and again at destruction.
-class MarkingTranslator : public QTranslator
-{
-public:
-    explicit MarkingTranslator(std::set<std::string> contexts) : m_contexts(std::move(contexts))
-    {
-        QCoreApplication::installTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~MarkingTranslator() override
-    {
-        QCoreApplication::removeTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
-                      int /*n*/) const override
-    {
-        if (m_contexts.count(context) == 0)
-            return {};
-        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
-    }
-
-private:
-    std::set<std::string> m_contexts;
-};
 
 inline QWidget* WidgetOf(Orvex::Gui::ISettingsWidget& widget)
 {

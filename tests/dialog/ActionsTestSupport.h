@@ -7,6 +7,7 @@
 #include "PresetStorage.h"
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
+#include "MarkingTranslator.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,33 +57,6 @@ inline std::string Utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
 }
-
-// While alive, "translates" every text of the given contexts to "<text>";
-// installing and removing it sends the language change to every widget.
-class MarkingTranslator : public QTranslator
-{
-public:
-    explicit MarkingTranslator(std::set<std::string> contexts) : m_contexts(std::move(contexts))
-    {
-        QCoreApplication::installTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~MarkingTranslator() override
-    {
-        QCoreApplication::removeTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (m_contexts.count(context) == 0)
-            return {};
-        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
-    }
-
-private:
-    std::set<std::string> m_contexts;
-};
 
 template <class T>
 T* Child(const QWidget& parent, const char* name)
