@@ -6,6 +6,7 @@
 #include "PresetDialog.h"
 #include "PresetStorage.h"
 #include "app/SettingsStores.h"
+#include "DialogTestSupport.h"
 #include "catalog/Catalog.h"
 #include "MarkingTranslator.h"
 
@@ -36,6 +37,9 @@
 
 namespace ActionsTest {
 
+using DialogTest::BuiltIn;
+using DialogTest::Child;
+
 inline Orvex::Conf::ConstPresetPtr MakePreset(const std::string& id, const std::string& name, const std::string& tag)
 {
     Orvex::Core::Property data;
@@ -58,24 +62,10 @@ inline std::string Utf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-template <class T>
-T* Child(const QWidget& parent, const char* name)
-{
-    return parent.findChild<T*>(QString::fromLatin1(name));
-}
-
 inline QPushButton* DialogButton(const QWidget& dialog, QDialogButtonBox::StandardButton which)
 {
     auto* box = Child<QDialogButtonBox>(dialog, "buttonBox");
     return box ? box->button(which) : nullptr;
-}
-
-inline Orvex::Conf::ConstPresetPtr BuiltIn(const std::string& id)
-{
-    for (const auto& preset : Orvex::Platform::ActiveCatalog()->Presets())
-        if (preset->GetId() == id)
-            return preset;
-    return nullptr;
 }
 
 // What a host does around the dialog: a preset folder, a settings store, and
