@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace ActionsTest;
 using Orvex::Conf::ConstPresetPtr;
@@ -46,6 +47,26 @@ protected:
         return titles;
     }
     std::string ListedName(const std::string& id) const { return host.storage->LocalizedName(BuiltIn(id)); }
+
+    // Opens the preset list's context menu as a right click does, presses the
+    // keys in the menu, and returns the text of its first action.
+    QString UsePresetMenu(std::initializer_list<Qt::Key> keys)
+    {
+        QString offered;
+        QTimer::singleShot(0, dialog.get(), [&offered, keys] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (!menu->actions().isEmpty())
+                offered = menu->actions().front()->text();
+            for (const Qt::Key key : keys)
+                QTest::keyClick(menu, key);
+        });
+        const QPoint inside = PresetBox()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, PresetBox()->mapToGlobal(inside));
+        QApplication::sendEvent(PresetBox(), &event);
+        return offered;
+    }
 
     HostSession host;
     std::unique_ptr<PresetDialog> dialog;
@@ -130,19 +151,7 @@ TEST_F(DialogChromeTest, ThePresetListHasTheFocusAfterOpeningAndKeepsItsKeyboard
 TEST_F(DialogChromeTest, TheListsContextMenuCopiesThePresetName)
 {
     Open(kMp3);
-    QString offered;
-    QTimer::singleShot(0, dialog.get(), [&offered] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        if (!menu->actions().isEmpty())
-            offered = menu->actions().front()->text();
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    const QPoint inside = PresetBox()->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, PresetBox()->mapToGlobal(inside));
-    QApplication::sendEvent(PresetBox(), &event);
+    const QString offered = UsePresetMenu({Qt::Key_Down, Qt::Key_Return});
 
     EXPECT_EQ(offered, "Copy preset name");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ListedName(kMp3));
@@ -235,19 +244,7 @@ TEST_P(DialogChromeContext, TitleAdvancedButtonAndMenuComeFromTheFormsContext)
     QTest::mouseClick(AdvancedButton(), Qt::LeftButton);
     EXPECT_EQ(AdvancedButton()->text(), Expected("Show Advanced"));
 
-    QString offered;
-    QTimer::singleShot(0, dialog.get(), [&offered] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        if (!menu->actions().isEmpty())
-            offered = menu->actions().front()->text();
-        QTest::keyClick(menu, Qt::Key_Escape);
-    });
-    const QPoint inside = PresetBox()->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, PresetBox()->mapToGlobal(inside));
-    QApplication::sendEvent(PresetBox(), &event);
-    EXPECT_EQ(offered, Expected("Copy preset name"));
+    EXPECT_EQ(UsePresetMenu({Qt::Key_Escape}), Expected("Copy preset name"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DialogChromeContext,
