@@ -57,11 +57,6 @@ inline Orvex::Conf::ConstPresetPtr BuiltInPreset(const std::string& id, const st
     return MakePreset(id, name, Orvex::Conf::IPreset::KEY_DEFAULT_PRESET);
 }
 
-inline std::string Utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 inline QPushButton* DialogButton(const QWidget& dialog, QDialogButtonBox::StandardButton which)
 {
     auto* box = Child<QDialogButtonBox>(dialog, "buttonBox");

@@ -38,14 +38,7 @@ protected:
 
     QComboBox* PresetBox() const { return Child<QComboBox>(*dialog, "presetBox"); }
     QToolButton* AdvancedButton() const { return Child<QToolButton>(*dialog, "advancedButton"); }
-    QTabWidget* Tabs() const { return Child<QTabWidget>(*dialog, "mediaDataWidget"); }
-    QStringList TabTitles() const
-    {
-        QStringList titles;
-        for (int i = 0; i < Tabs()->count(); ++i)
-            titles << Tabs()->tabText(i);
-        return titles;
-    }
+    QStringList TabTitles() const { return DialogTest::TabTitles(*dialog); }
     std::string ListedName(const std::string& id) const { return host.storage->LocalizedName(BuiltIn(id)); }
 
     // Opens the preset list's context menu as a right click does, presses the
