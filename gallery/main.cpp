@@ -1,9 +1,12 @@
 #include "Gallery.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLocale>
+#include <QStringList>
 #include <QTextStream>
 #include <glog/logging.h>
 
@@ -15,7 +18,37 @@ int main(int argc, char** argv)
     FLAGS_logtostderr = true;
     QApplication app(argc, argv);
 
-    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery-out");
+    // presetui-gallery [--language NAME] [FOLDER]
+    QStringList arguments = app.arguments().mid(1);
+    QString language;
+    if (arguments.size() >= 1 && arguments.front() == QLatin1String("--language")) {
+        if (arguments.size() < 2) {
+            LOG(ERROR) << "--language needs a language such as 'de'";
+            return 2;
+        }
+        language = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() > 1) {
+        LOG(ERROR) << "usage: presetui-gallery [--language NAME] [FOLDER]";
+        return 2;
+    }
+    if (!language.isEmpty()) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::C && language != QLatin1String("C")) {
+            LOG(ERROR) << "--language '" << language.toStdString()
+                       << "': not a language (use a name such as 'de' or 'de_DE')";
+            return 2;
+        }
+        // Numbers as a user of that language writes them, as preset-host does.
+        QLocale::setDefault(locale);
+        if (!Orvex::Gui::SetLanguage(locale)) {
+            LOG(ERROR) << "the library has no translation for '" << language.toStdString()
+                       << "'; it has: " << Orvex::Gui::AvailableLanguages().join(QStringLiteral(", ")).toStdString();
+            return 1;
+        }
+    }
+    const QString outDir = arguments.isEmpty() ? QStringLiteral("gallery-out") : arguments.front();
     if (!QDir().mkpath(outDir)) {
         LOG(ERROR) << "cannot create the gallery folder " << outDir.toStdString();
         return 1;
