@@ -9,6 +9,7 @@
 #include "WidgetHelpers.h"
 #include "dialog/PresetDialogStream.h"
 #include "dialog/PresetDialogSupport_p.h"
+#include "dialog/TabStops_p.h"
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
 
@@ -240,6 +241,7 @@ void PresetDialog::Reset(Conf::ConstPresetPtr preset)
         ResetFormatWidget(data);
         ResetStreamWidgets(data);
         UpdateCurrentPreset();
+        DialogDetail::OrderTabStops(this);
 
         setWindowTitle(WindowTitle(*preset));
         m_titledPreset = preset;

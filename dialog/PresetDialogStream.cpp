@@ -7,6 +7,7 @@
 #include "ProcConstants.h"
 #include "UiHelpers.h"
 #include "dialog/PresetDialogSupport_p.h"
+#include "dialog/TabStops_p.h"
 #include "framework/ConstraintMerger.h"
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
@@ -253,6 +254,9 @@ void PresetDialog::Stream::ChangeCodec(const std::string& codecKey, const std::s
     } catch (const Conf::HelperException& e) {
         LOG(ERROR) << boost::diagnostic_information(e);
     }
+    // The new codec's widget stands where the old one stood, and so do its tab stops.
+    if (m_form)
+        DialogDetail::OrderTabStops(m_form->mediaDataWidget->window());
 }
 
 Property PresetDialog::Stream::CollectData() const

@@ -12,6 +12,7 @@
 #include "ui_SettingsWidgetFormatDvd.h"
 
 #include <QEvent>
+#include <QList>
 
 namespace Orvex {
 namespace Gui {
@@ -24,6 +25,17 @@ using Conf::IPreset;
 using Core::Property;
 
 namespace {
+
+// The controls inside block that take the focus, in its own tab order.
+QList<QWidget*> TabStopsOf(QWidget* block)
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget = block->nextInFocusChain(); widget && widget != block; widget = widget->nextInFocusChain()) {
+        if (block->isAncestorOf(widget) && widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy())
+            stops.append(widget);
+    }
+    return stops;
+}
 
 std::string Join(std::initializer_list<std::string> parts)
 {
@@ -95,6 +107,13 @@ SettingsWidgetFormatDvd::SettingsWidgetFormatDvd(const std::string& localization
     m_ui->setupUi(this);
     m_ui->dvdTypeFrame->hide();
     m_ui->bitrateLayout->addWidget(m_bitrateWidget);
+    // The rate-control block was made before the form's own boxes, so its tab
+    // stops would come first; it stands below them, and so do its tab stops.
+    QWidget* previous = m_ui->aspectRatioBox;
+    for (QWidget* stop : TabStopsOf(m_bitrateWidget)) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
 
     Ui::BitrateSelectionWidget& bitrateForm = *m_bitrateWidget->Form();
     connect(bitrateForm.bitrateTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,

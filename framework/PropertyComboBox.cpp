@@ -110,7 +110,10 @@ PropertyComboBox::PropertyComboBox(QComboBox* box, const std::string& domain, UI
     if (!m_box)
         return;
     new ItemRetranslator(m_box, m_localization); // owned by the box
-    m_box->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and by a click, as every input control must be for a
+    // keyboard user; not by the wheel, so scrolling a form past a box does not
+    // give it the focus.
+    m_box->setFocusPolicy(Qt::StrongFocus);
     Orvex::GUI::RoundWidgetCorners(m_box);
     Orvex::GUI::FixComboBox(m_box);
 }

@@ -122,9 +122,11 @@ protected:
     }
 };
 
-TEST_F(PropertyComboBoxTest, CreateTakesTheFocusPolicyAway)
+// A keyboard user reaches the box with Tab; scrolling the wheel over a form
+// does not focus it.
+TEST_F(PropertyComboBoxTest, CreateLetsTabAndClickButNotTheWheelFocusTheBox)
 {
-    EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(box.focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(PropertyComboBoxTest, FinishedListHasNoSelectionAndNoValue)

@@ -1,0 +1,316 @@
+// Tab walks each tab page of the preset dialog in reading order, visiting every
+// control a person can reach exactly once, in the states the built-in presets
+// produce: at first show, with the advanced settings shown and hidden, after
+// another codec's widget replaced the old one, and after a switch of preset.
+#include "DialogTestSupport.h"
+#include "ReadingOrder.h"
+#include "WidgetLeakCheck.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cctype>
+#include <ostream>
+
+using namespace DialogTest;
+
+namespace {
+
+// A few rounds of the event loop: layouts settle, and widgets a change shows
+// or hides are in their final state.
+void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+// Checks that Tab, from the first control of root in reading order, visits the
+// controls in reading order and then leaves.
+void ExpectTabFollowsReadingOrder(const QWidget& root, const std::string& state)
+{
+    const QList<QWidget*> expected = ReadingOrder::Sorted(&root, ReadingOrder::TabControls(&root));
+    ASSERT_FALSE(expected.isEmpty()) << state << ": no control to reach";
+    const QList<QWidget*> visited = ReadingOrder::TabChain(&root, expected.front());
+    EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected)) << state;
+}
+
+// Only that Tab reaches every control once, in whatever order.
+void ExpectTabReachesEveryControlOnce(const QWidget& root, const std::string& state)
+{
+    QStringList expected = ReadingOrder::Names(ReadingOrder::TabControls(&root));
+    ASSERT_FALSE(expected.isEmpty()) << state << ": no control to reach";
+    const QList<QWidget*> controls = ReadingOrder::TabControls(&root);
+    QStringList visited = ReadingOrder::Names(ReadingOrder::TabChain(&root, controls.front()));
+    expected.sort();
+    visited.sort();
+    EXPECT_EQ(visited, expected) << state;
+}
+
+// --- The rule itself, on small forms --------------------------------------
+
+class ReadingOrderRule : public WidgetTest
+{
+protected:
+    void Show(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        Settle();
+    }
+};
+
+// Two columns of a label row over a field row, with a slider on the row of a
+// taller combo box: rows first, left to right inside a row.
+TEST_F(ReadingOrderRule, RowsTopToBottomThenLeftToRight)
+{
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* first = new QComboBox;
+    auto* beside = new QSlider(Qt::Horizontal);
+    auto* below = new QLineEdit;
+    auto* belowRight = new QLineEdit;
+    beside->setFocusPolicy(Qt::StrongFocus);
+    first->setMinimumHeight(30);
+    grid->addWidget(first, 0, 0);
+    grid->addWidget(beside, 0, 1, Qt::AlignBottom);
+    grid->addWidget(below, 1, 0);
+    grid->addWidget(belowRight, 1, 1);
+    // Created in another order than they are read.
+    QWidget::setTabOrder(belowRight, below);
+    QWidget::setTabOrder(below, beside);
+    QWidget::setTabOrder(beside, first);
+    Show(window);
+
+    const QList<QWidget*> expected{first, beside, below, belowRight};
+    EXPECT_EQ(ReadingOrder::Sorted(&window, ReadingOrder::TabControls(&window)), expected);
+}
+
+// Two group boxes side by side, each a column of two fields: a person finishes
+// the left box before the right one, though the rows run across both.
+TEST_F(ReadingOrderRule, AGroupBoxIsReadWholeBeforeTheNext)
+{
+    QWidget window;
+    auto* columns = new QHBoxLayout(&window);
+    QList<QWidget*> fields;
+    for (const char* name : {"left", "right"}) {
+        auto* box = new QGroupBox(QString::fromLatin1(name));
+        auto* column = new QVBoxLayout(box);
+        for (int row = 0; row < 2; ++row) {
+            auto* field = new QLineEdit;
+            field->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(row));
+            column->addWidget(field);
+            fields.append(field);
+        }
+        columns->addWidget(box);
+    }
+    Show(window);
+
+    EXPECT_EQ(ReadingOrder::Names(ReadingOrder::Sorted(&window, ReadingOrder::TabControls(&window))),
+              ReadingOrder::Names(fields));
+}
+
+// What Tab cannot reach is no control to check; the rest is reached in the
+// order the focus chain says, so a swapped pair of tab stops shows.
+TEST_F(ReadingOrderRule, TabChainShowsASwappedPairAndSkipsWhatTabCannotReach)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* a = new QLineEdit;
+    auto* hidden = new QLineEdit;
+    auto* disabled = new QLineEdit;
+    auto* clickOnly = new QToolButton;
+    auto* b = new QLineEdit;
+    auto* c = new QLineEdit;
+    for (QWidget* widget : QList<QWidget*>{a, hidden, disabled, clickOnly, b, c})
+        row->addWidget(widget);
+    hidden->hide();
+    disabled->setEnabled(false);
+    clickOnly->setFocusPolicy(Qt::ClickFocus);
+    Show(window);
+
+    const QList<QWidget*> expected{a, b, c};
+    ASSERT_EQ(ReadingOrder::Sorted(&window, ReadingOrder::TabControls(&window)), expected);
+    EXPECT_EQ(ReadingOrder::TabChain(&window, a), expected);
+
+    QWidget::setTabOrder(a, c);
+    QWidget::setTabOrder(c, b);
+    const QList<QWidget*> swapped{a, c, b};
+    EXPECT_EQ(ReadingOrder::TabChain(&window, a), swapped);
+}
+
+// --- The preset dialog ------------------------------------------------------
+
+struct PresetCase {
+    size_t preset;
+    bool advanced; // the stored "showAdvancedSettings" at opening
+};
+
+void PrintTo(const PresetCase& row, std::ostream* out)
+{
+    *out << BuiltInPresets()[row.preset]->GetId() << (row.advanced ? ", advanced settings shown" : "");
+}
+
+std::vector<PresetCase> PresetCases()
+{
+    std::vector<PresetCase> cases;
+    for (size_t i = 0; i < BuiltInPresets().size(); ++i) {
+        for (const bool advanced : {false, true})
+            cases.push_back({i, advanced});
+    }
+    return cases;
+}
+
+std::string PresetCaseName(const ::testing::TestParamInfo<PresetCase>& info)
+{
+    std::string name = BuiltInPresets()[info.param.preset]->GetId() + (info.param.advanced ? "_advanced" : "");
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
+class DialogTabOrder : public WidgetTest, public ::testing::WithParamInterface<PresetCase>
+{
+protected:
+    std::unique_ptr<Orvex::Gui::PresetDialog> OpenShown()
+    {
+        host.settings->WriteBool("showAdvancedSettings", GetParam().advanced);
+        auto dialog = host.Open(BuiltInPresets(), BuiltInPresets()[GetParam().preset]);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        Settle();
+        return dialog;
+    }
+
+    static QTabWidget* Tabs(const QWidget& dialog) { return Child<QTabWidget>(dialog, "mediaDataWidget"); }
+
+    static void ClickTab(QTabWidget* tabs, int index)
+    {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        Settle();
+        ASSERT_EQ(tabs->currentIndex(), index);
+    }
+
+    // Every tab page of the dialog, each while it is shown, and the format
+    // panel below them (a DVD preset shows that panel only).
+    static void ExpectEveryPageInReadingOrder(const QWidget& dialog, const std::string& state)
+    {
+        QTabWidget* tabs = Tabs(dialog);
+        ASSERT_NE(tabs, nullptr);
+        const auto* formatLayout = Child<QLayout>(dialog, "formatLayout");
+        ASSERT_NE(formatLayout, nullptr);
+        for (int i = 0; i < formatLayout->count(); ++i) {
+            const QWidget* panel = formatLayout->itemAt(i)->widget();
+            if (panel && panel->isVisible() && !ReadingOrder::TabControls(panel).isEmpty())
+                ExpectTabFollowsReadingOrder(*panel, state + ", format panel");
+        }
+        if (tabs->isHidden())
+            return;
+        for (int i = 0; i < tabs->count(); ++i) {
+            ClickTab(tabs, i);
+            ExpectTabFollowsReadingOrder(*tabs->widget(i), state + ", tab " + tabs->tabText(i).toStdString());
+        }
+    }
+
+    static bool HasEmptyModeBox(const QWidget& page)
+    {
+        for (const QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("bitrateTypeBox"))) {
+            if (box->isVisible() && box->count() == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The codec box of the chooser on the current page, if it is shown.
+    static QComboBox* ShownCodecBox(QTabWidget* tabs)
+    {
+        for (QComboBox* box : tabs->currentWidget()->findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
+    Host host;
+};
+
+TEST_P(DialogTabOrder, EveryPageAtFirstShowAndWithTheAdvancedSettingsToggled)
+{
+    const auto dialog = OpenShown();
+    ExpectEveryPageInReadingOrder(*dialog, "at first show");
+
+    auto* advanced = Child<QAbstractButton>(*dialog, "advancedButton");
+    ASSERT_NE(advanced, nullptr);
+    if (!advanced->isVisible())
+        return;
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    Settle();
+    ASSERT_NE(advanced->isChecked(), GetParam().advanced);
+    ExpectEveryPageInReadingOrder(*dialog, "after toggling the advanced settings");
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    Settle();
+    ExpectEveryPageInReadingOrder(*dialog, "after toggling them back");
+}
+
+// A new codec's widget takes the old one's place on the page, and its controls
+// the old one's place in the Tab order.
+TEST_P(DialogTabOrder, EveryCodecTheChooserOffers)
+{
+    const auto dialog = OpenShown();
+    QTabWidget* tabs = Tabs(*dialog);
+    ASSERT_NE(tabs, nullptr);
+    if (tabs->isHidden())
+        return;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        ClickTab(tabs, tab);
+        QComboBox* codecs = ShownCodecBox(tabs);
+        if (!codecs)
+            continue;
+        const int start = codecs->currentIndex();
+        for (int index = 0; index < codecs->count(); ++index) {
+            if (index == start)
+                continue;
+            ChooseWithKeys(codecs, codecs->itemText(index));
+            Settle();
+            QWidget& page = *tabs->widget(tab);
+            const std::string state = "tab " + tabs->tabText(tab).toStdString() + ", codec " +
+                                      codecs->currentText().toStdString();
+            // A codec without bitrate modes (the automatic one) leaves the
+            // rate-control block as it is before any mode: its bitrate fields
+            // stand beside and below the empty mode box at once, a layout no
+            // reading order fits. Tab must still reach each control once.
+            if (HasEmptyModeBox(page))
+                ExpectTabReachesEveryControlOnce(page, state);
+            else
+                ExpectTabFollowsReadingOrder(page, state);
+        }
+    }
+}
+
+// The dialog opened on another preset first: the start preset's widgets come
+// after the first one's went.
+TEST_P(DialogTabOrder, EveryPageAfterSwitchingFromAnotherPreset)
+{
+    const auto dialog = OpenShown();
+    auto* presets = Child<QComboBox>(*dialog, "presetBox");
+    ASSERT_NE(presets, nullptr);
+    const QString current = presets->currentText();
+    ChooseWithKeys(presets, presets->itemText(presets->currentIndex() == 0 ? 1 : 0));
+    ChooseWithKeys(presets, current);
+    Settle();
+    ExpectEveryPageInReadingOrder(*dialog, "after switching back from " +
+                                               presets->itemText(presets->currentIndex() == 0 ? 1 : 0).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTabOrder, ::testing::ValuesIn(PresetCases()), PresetCaseName);
+
+} // namespace
