@@ -34,6 +34,10 @@
         <source>helpButton</source>
         <translation>helpButton</translation>
     </message>
+    <message>
+        <source>Codec information</source>
+        <translation>Codec-Informationen</translation>
+    </message>
 </context>
 <context>
     <name>DynamicSettingsWidget</name>
@@ -63,6 +67,14 @@
     <message>
         <source>p</source>
         <translation>p</translation>
+    </message>
+    <message>
+        <source>Caption text</source>
+        <translation>Beschriftungstext</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
@@ -398,6 +410,10 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>1/4 of original size</source>
         <translation>1/4 der Originalgröße</translation>
+    </message>
+    <message>
+        <source>Frame size help</source>
+        <translation>Hilfe zur Bildgröße</translation>
     </message>
 </context>
 </TS>
