@@ -57,6 +57,11 @@ void BitrateSelectionWidget::RetranslateUi()
     // retranslateUi puts the placeholder back: show the slider's quality again,
     // in the new language.
     onQualitySliderValueChanged();
+    // The video variant's own label of the automatic mode, given once a mode
+    // is chosen; the audio variant shows the catalog's, which the combo box
+    // re-translates itself.
+    if (!m_audio && !m_ui->bitrateTypeBox->currentData(Qt::UserRole).toString().isEmpty())
+        LabelAutomaticMode();
 }
 
 void BitrateSelectionWidget::onBitrateTypeBoxCurrentIndexChanged(int /*index*/)
@@ -75,18 +80,23 @@ void BitrateSelectionWidget::onBitrateTypeBoxCurrentIndexChanged(int /*index*/)
         m_ui->bitrateAudioFrame->hide();
         m_ui->bitrateVideoDisableFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
         m_ui->bitrateVideoFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_CBR);
-        // Whatever label the constraint gave the automatic mode, it reads "Auto" here.
-        const QString autoMode = QString::fromStdString(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->itemData(i, Qt::UserRole).toString() == autoMode)
-                box->setItemData(i, tr("Auto"), Qt::DisplayRole);
-        }
+        LabelAutomaticMode();
     }
     m_ui->qualityFrame->setVisible(mode == IFormatCodec::TAG_BITRATE_MODE_VBR);
 
     if (layout())
         layout()->update();
     adjustSize();
+}
+
+void BitrateSelectionWidget::LabelAutomaticMode()
+{
+    QComboBox* const box = m_ui->bitrateTypeBox;
+    const QString autoMode = QString::fromStdString(Conf::IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemData(i, Qt::UserRole).toString() == autoMode && box->itemText(i) != tr("Auto"))
+            box->setItemData(i, tr("Auto"), Qt::DisplayRole);
+    }
 }
 
 void BitrateSelectionWidget::onQualitySliderValueChanged()

@@ -53,6 +53,9 @@ private slots:
 
 private:
     void RetranslateUi();
+    /// Labels the automatic mode "Auto" in the current language, whatever
+    /// label its constraint gave it.
+    void LabelAutomaticMode();
 
     std::unique_ptr<Ui::BitrateSelectionWidget> m_ui;
     Core::DomainLocalizationManager m_localization;

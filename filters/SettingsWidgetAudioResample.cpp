@@ -3,6 +3,7 @@
 #include "FormatConstants.h"
 #include "ProcConstants.h"
 #include "UIValueFormatter.h"
+#include "framework/OwnItemTexts.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/ProxyPropertyComponent.h"
 #include "framework/SlotGuard.h"
@@ -15,6 +16,11 @@
 namespace Orvex {
 namespace Gui {
 namespace {
+
+const char* const CONTEXT = "SettingsWidgetAudioResample";
+const char* const SAME_AS_INPUT = QT_TRANSLATE_NOOP("SettingsWidgetAudioResample", "Same as input");
+// The sample rate that stands for the input's own.
+constexpr int64_t ORIGINAL_RATE = -1;
 
 std::string SampleRateTag()
 {
@@ -41,9 +47,8 @@ ProxyPropertyComponent::ValueList RewriteChannels(const ProxyPropertyComponent::
     ProxyPropertyComponent::ValueList result;
     for (const auto& [label, value] : offered) {
         if (value.Type() == PropertyTypes::String && value.GetString() == Conf::LayoutRecord::Find(0).tag) {
-            result.emplace_back(
-                QCoreApplication::translate("SettingsWidgetAudioResample", "Same as input").toStdString(),
-                Core::Property(ChannelsTag(), Conf::LayoutRecord::Find(0).tag));
+            result.emplace_back(QCoreApplication::translate(CONTEXT, SAME_AS_INPUT).toStdString(),
+                                Core::Property(ChannelsTag(), Conf::LayoutRecord::Find(0).tag));
         } else {
             result.emplace_back(label, value);
         }
@@ -67,9 +72,8 @@ SettingsWidgetAudioResample::SettingsWidgetAudioResample(const std::string& loca
 
     m_sampleRateFormatter.reset(CreateSampleRateUIValueFormatter());
     if (m_sampleRateFormatter) {
-        m_sampleRateFormatter->AddMarkerValue(
-            Core::Property("Auto", int64_t(-1)),
-            QCoreApplication::translate("SettingsWidgetAudioResample", "Same as input"));
+        m_sampleRateFormatter->AddMarkerValue(Core::Property("Auto", ORIGINAL_RATE),
+                                              QCoreApplication::translate(CONTEXT, SAME_AS_INPUT));
     }
 
     RegisterControl(
@@ -96,10 +100,20 @@ SettingsWidgetAudioResample::~SettingsWidgetAudioResample()
 void SettingsWidgetAudioResample::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    GuardSlot("changeEvent", [this] {
         m_ui->sampleRateLabel->setText(QCoreApplication::translate("SettingsWidgetAudioResample", "Sample rate"));
         m_ui->channelsLabel->setText(QCoreApplication::translate("SettingsWidgetAudioResample", "Channels"));
-    }
+        // "Same as input" is this widget's own text in both lists; the
+        // formatter labels the marker of a later filling too.
+        const QString sameAsInput = QCoreApplication::translate(CONTEXT, SAME_AS_INPUT);
+        if (m_sampleRateFormatter)
+            m_sampleRateFormatter->AddMarkerValue(Core::Property("Auto", ORIGINAL_RATE), sameAsInput);
+        RetranslateOwnItems(m_ui->sampleRateBox, CONTEXT, {{QVariant(qlonglong(ORIGINAL_RATE)), SAME_AS_INPUT}});
+        RetranslateOwnItems(m_ui->channelsBox, CONTEXT,
+                            {{QString::fromStdString(Conf::LayoutRecord::Find(0).tag), SAME_AS_INPUT}});
+    });
 }
 
 void SettingsWidgetAudioResample::onChannelsBoxCurrentIndexChanged(int)

@@ -2,6 +2,7 @@
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
+#include "framework/OwnItemTexts.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/ProxyPropertyComponent.h"
 #include "framework/SlotGuard.h"
@@ -15,6 +16,8 @@ namespace Orvex {
 namespace Gui {
 namespace {
 
+const char* const SAME_AS_INPUT = QT_TRANSLATE_NOOP("SettingsWidgetVideoResample", "Same as input");
+
 // The marker takes its translated label; the list is sorted exactly as
 // rationals compare, so 30000/1001 lands between 25/1 and 30/1 however large
 // the terms are, and the marker sits where its own value puts it.
@@ -23,8 +26,8 @@ ProxyPropertyComponent::ValueList RewriteFrameRates(const ProxyPropertyComponent
     ProxyPropertyComponent::ValueList result;
     for (const auto& [label, value] : offered) {
         if (value.GetRatio() == Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE)
-            result.emplace_back(
-                QCoreApplication::translate("SettingsWidgetVideoResample", "Same as input").toStdString(), value);
+            result.emplace_back(QCoreApplication::translate("SettingsWidgetVideoResample", SAME_AS_INPUT).toStdString(),
+                                value);
         else
             result.emplace_back(label, value);
     }
@@ -60,8 +63,17 @@ SettingsWidgetVideoResample::~SettingsWidgetVideoResample() = default;
 void SettingsWidgetVideoResample::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    GuardSlot("changeEvent", [this] {
         m_ui->frameRateLabel->setText(QCoreApplication::translate("SettingsWidgetVideoResample", "Frame rate"));
+        // The marker's label is this widget's own text, not the catalog's. A
+        // Ratio is stored in the box as [numerator, denominator].
+        const auto& marker = Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE;
+        RetranslateOwnItems(m_ui->frameRateBox, "SettingsWidgetVideoResample",
+                            {{QVariantList{qlonglong(marker.numerator()), qlonglong(marker.denominator())},
+                              SAME_AS_INPUT}});
+    });
 }
 
 void SettingsWidgetVideoResample::onFrameRateBoxCurrentIndexChanged(int)

@@ -2,6 +2,7 @@
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
+#include "framework/OwnItemTexts.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertyEditBox.h"
 #include "framework/SlotGuard.h"
@@ -59,6 +60,21 @@ Property Text(const std::string& text)
 Property Integer(int64_t value)
 {
     return Property(std::string(), value);
+}
+
+// The entries of the fixed list before the preset sizes, in list order: their
+// labels (context "SettingsWidgetVideoResize") and values.
+std::vector<std::pair<const char*, std::string>> FixedFrameSizes()
+{
+    return {
+        {QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Same as input"), IResize::FRAME_SIZE_ORIGINAL},
+        {QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Custom..."), IResize::FRAME_SIZE_CUSTOM},
+        {QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Smart fit..."), SettingsWidgetVideoResize::FRAME_SIZE_SMART_FIT},
+        {QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Up to size..."), SettingsWidgetVideoResize::FRAME_SIZE_UP_TO},
+        {QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/2 of original size"), IResize::FRAME_SIZE_HALF_ORIGINAL},
+        {QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/4 of original size"),
+         IResize::FRAME_SIZE_QUARTER_ORIGINAL},
+    };
 }
 
 bool IsUnscaled(const std::string& frameSize)
@@ -215,8 +231,21 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
 void SettingsWidgetVideoResize::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    GuardSlot("changeEvent", [this] {
         m_ui->retranslateUi(this);
+        // The fixed entries were labelled in the language of their filling; a
+        // constraint's own sizes are numbers and stay.
+        std::vector<OwnItemText> fixed;
+        for (const auto& [label, value] : FixedFrameSizes())
+            fixed.push_back({QString::fromStdString(value), label});
+        RetranslateOwnItems(m_ui->frameSizeBox, kContext, fixed);
+        // The help of the chosen entry, which the form does not know.
+        const Property frameSize = m_frameSizeBox ? m_frameSizeBox->GetValue() : Property();
+        if (frameSize.Type() == PropertyTypes::String && !FrameSizeHelp(frameSize.GetString()).isEmpty())
+            m_ui->moreFrameSizeInfoButton->setToolTip(FrameSizeHelp(frameSize.GetString()));
+    });
 }
 
 SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeList(const ValueList& offered, int&)
@@ -232,15 +261,8 @@ SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeLi
     ValueList entries;
     // The fixed labels follow the current translation; the preset sizes'
     // labels never change and are formatted once.
-    const auto fixed = [&entries](const char* label, const std::string& value) {
+    for (const auto& [label, value] : FixedFrameSizes())
         entries.emplace_back(QCoreApplication::translate(kContext, label).toStdString(), Text(value));
-    };
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Same as input"), IResize::FRAME_SIZE_ORIGINAL);
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Custom..."), IResize::FRAME_SIZE_CUSTOM);
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Smart fit..."), FRAME_SIZE_SMART_FIT);
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "Up to size..."), FRAME_SIZE_UP_TO);
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/2 of original size"), IResize::FRAME_SIZE_HALF_ORIGINAL);
-    fixed(QT_TRANSLATE_NOOP("SettingsWidgetVideoResize", "1/4 of original size"), IResize::FRAME_SIZE_QUARTER_ORIGINAL);
     m_fixedEntryCount = static_cast<int64_t>(entries.size());
     static const ValueList presets = [] {
         ValueList sizes;
@@ -331,16 +353,11 @@ void SettingsWidgetVideoResize::FramesizeUpdated()
         std::vector<std::string> modes;
         if (frameSize == FRAME_SIZE_SMART_FIT) {
             modes = {IResize::MODE_SMART_FIT};
-            m_ui->moreFrameSizeInfoButton->setToolTip(
-                tr("<html><head/><body><p>Scales the original video to fit the specified dimensions while "
-                   "maintaining the aspect ratio.</p></body></html>"));
+            m_ui->moreFrameSizeInfoButton->setToolTip(FrameSizeHelp(frameSize));
             m_ui->moreFrameSizeInfoButton->show();
         } else if (frameSize == FRAME_SIZE_UP_TO) {
             modes = {IResize::MODE_UP_TO};
-            m_ui->moreFrameSizeInfoButton->setToolTip(
-                tr("<html><head/><body><p>Allows you to set a maximum frame size: input files with frame sizes "
-                   "exceeding the maximum are scaled down, while videos with smaller frame sizes remain "
-                   "unchanged.</p></body></html>"));
+            m_ui->moreFrameSizeInfoButton->setToolTip(FrameSizeHelp(frameSize));
             m_ui->moreFrameSizeInfoButton->show();
         } else {
             modes = {IResize::MODE_LETTERBOX, IResize::MODE_STRETCH, IResize::MODE_CROP, IResize::MODE_AUTO};
@@ -546,6 +563,18 @@ void SettingsWidgetVideoResize::onResizeMethodBoxCurrentIndexChanged()
 void SettingsWidgetVideoResize::onKeepRatioCheckBoxStateChanged()
 {
     GuardSlot("onKeepRatioCheckBoxStateChanged", [this] { UpdateProportion(); });
+}
+
+QString SettingsWidgetVideoResize::FrameSizeHelp(const std::string& frameSize) const
+{
+    if (frameSize == FRAME_SIZE_SMART_FIT)
+        return tr("<html><head/><body><p>Scales the original video to fit the specified dimensions while "
+                  "maintaining the aspect ratio.</p></body></html>");
+    if (frameSize == FRAME_SIZE_UP_TO)
+        return tr("<html><head/><body><p>Allows you to set a maximum frame size: input files with frame sizes "
+                  "exceeding the maximum are scaled down, while videos with smaller frame sizes remain "
+                  "unchanged.</p></body></html>");
+    return QString();
 }
 
 void SettingsWidgetVideoResize::onShowFrameSizeInfo()

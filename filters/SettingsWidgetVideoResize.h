@@ -81,6 +81,9 @@ private:
                                  double factor);
     void UpdateProportion();
     void NotifyResizeSetting(const std::string& key);
+    /// The help button's text for a frame-size entry, in the current language;
+    /// empty for an entry without help.
+    QString FrameSizeHelp(const std::string& frameSize) const;
     /// Whether the resize-method box holds exactly these modes, in this order.
     bool ModeListHolds(const std::vector<std::string>& modes) const;
     /// The preview picture of a mode ("original" or a resize mode's value),

@@ -6,13 +6,17 @@
 #include "ProcConstants.h"
 #include "codecs/BitrateSelectionWidget.h"
 #include "ui_BitrateSelectionWidget.h"
+#include "framework/OwnItemTexts.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertyEditBox.h"
 #include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetFormatDvd.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QList>
+#include <utility>
+#include <vector>
 
 namespace Orvex {
 namespace Gui {
@@ -67,6 +71,15 @@ const std::string PATH_CHANNEL_LAYOUT = Join({AUDIO_RESAMPLE, IFormatCodecAudio:
 
 const std::string ASPECT_16_9 = "16:9";
 const std::string ASPECT_4_3 = "4:3";
+
+// The aspect choice, in list order: labels (in the class's own context, as
+// tr() would look them up) and values.
+const char* const ASPECT_CONTEXT = "Orvex::Gui::SettingsWidgetFormatDvd";
+std::vector<std::pair<const char*, std::string>> AspectEntries()
+{
+    return {{QT_TRANSLATE_NOOP("Orvex::Gui::SettingsWidgetFormatDvd", "16:9 HDTV"), ASPECT_16_9},
+            {QT_TRANSLATE_NOOP("Orvex::Gui::SettingsWidgetFormatDvd", "4:3 Standard TV"), ASPECT_4_3}};
+}
 
 uint32_t ReadUInt32(const Property& tree, const std::string& path)
 {
@@ -142,8 +155,8 @@ SettingsWidgetFormatDvd::SettingsWidgetFormatDvd(const std::string& localization
     // and stays out of the tree (it is stored as the pixel aspect instead).
     const ControlPtr aspect = PropertyComboBox::Create(m_ui->aspectRatioBox, localizationDomain, nullptr);
     m_comboControls[ASPECT_TAG] = aspect;
-    aspect->AddValue(tr("16:9 HDTV").toStdString(), Property(std::string(), ASPECT_16_9));
-    aspect->AddValue(tr("4:3 Standard TV").toStdString(), Property(std::string(), ASPECT_4_3));
+    for (const auto& [label, value] : AspectEntries())
+        aspect->AddValue(QCoreApplication::translate(ASPECT_CONTEXT, label).toStdString(), Property(std::string(), value));
     aspect->FinishValues();
 }
 
@@ -250,8 +263,17 @@ void SettingsWidgetFormatDvd::UpdateAspect()
 void SettingsWidgetFormatDvd::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    GuardSlot("changeEvent", [this] {
         m_ui->retranslateUi(this);
+        // The aspect entries are the widget's own texts: the catalog would
+        // leave them in the language they were added in.
+        std::vector<OwnItemText> aspects;
+        for (const auto& [label, value] : AspectEntries())
+            aspects.push_back({QString::fromStdString(value), label});
+        RetranslateOwnItems(m_ui->aspectRatioBox, ASPECT_CONTEXT, aspects);
+    });
 }
 
 } // namespace Gui

@@ -1,7 +1,10 @@
 // A language change re-applies the caption texts of the filter widgets from
 // the translations installed at that moment.
 #include "FilterTestSupport.h"
+#include "MarkingTranslator.h"
 #include "WidgetLeakCheck.h"
+
+#include "FormatConstants.h"
 
 #include "ProcConstants.h"
 #include "SettingsManager.h"
@@ -12,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 #include <functional>
 #include <map>
@@ -134,5 +138,176 @@ TEST_F(ResizeFrameSizeList, FixedEntriesTakeTheTranslationOfTheirList)
     }
     EXPECT_EQ(build(), english);
 }
+
+// Entries a widget labels with its own texts (not the catalog's) follow a
+// language change too, in the list as it was filled: same values, same
+// selection, the same data, and not a word to the sinks.
+namespace OwnEntries {
+
+using Orvex::Conf::IFormatCodecAudio;
+using Orvex::Conf::IFormatCodecVideo;
+using Orvex::Conf::LayoutRecord;
+using Orvex::Core::Property;
+using Orvex::Gui::ISettingsWidget;
+using Orvex::Proc::IResize;
+using namespace FilterTests;
+
+std::string Path(const std::string& group, const std::string& key)
+{
+    return group + Property::SEPARATOR + key;
+}
+
+Property ResampleData(int64_t sampleRate, const std::string& layout)
+{
+    Property data(Orvex::Proc::IFilterResample::CLASS_ID);
+    Property& resample = data.SetChild(Orvex::Proc::IResample::CLASS_ID);
+    resample.SetChild(IFormatCodecAudio::TAG_SAMPLE_RATE, sampleRate);
+    resample.SetChild(IFormatCodecAudio::TAG_LAYOUT, layout);
+    return data;
+}
+
+Property ResizeData(const std::string& frameSize, const std::string& mode)
+{
+    Property data(Orvex::Proc::IFilterResize::CLASS_ID);
+    Property& resize = data.SetChild(IResize::CLASS_ID);
+    resize.SetChild(IResize::FRAME_SIZE_MODE, frameSize);
+    resize.SetChild(IFormatCodecVideo::TAG_WIDTH, int64_t(1000));
+    resize.SetChild(IFormatCodecVideo::TAG_HEIGHT, int64_t(700));
+    resize.SetChild(IResize::METHOD, std::string("bicubic"));
+    resize.SetChild(IResize::MODE, mode);
+    return data;
+}
+
+struct OwnEntryRow {
+    const char* name;
+    std::function<ISettingsWidget*()> create;
+    std::function<ISettingsWidget::ConstraintMap()> constraints;
+    std::function<Property()> data;
+    const char* box;
+    const char* context;
+    std::vector<const char*> sources; // the widget's own entry texts
+};
+
+void PrintTo(const OwnEntryRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class OwnEntryTexts : public WidgetTest, public ::testing::WithParamInterface<OwnEntryRow>
+{};
+
+TEST_P(OwnEntryTexts, FollowTheLanguageKeepingSelectionAndDataWithoutNotifying)
+{
+    const OwnEntryRow& row = GetParam();
+    boost::intrusive_ptr<ISettingsWidget> widget(row.create());
+    widget->ResetControls();
+    widget->SetConstraints(row.constraints());
+    widget->SetData(row.data());
+    auto* self = static_cast<QWidget*>(widget->GetWidgetPtr());
+    self->show();
+    auto* box = self->findChild<QComboBox*>(QString::fromLatin1(row.box));
+    ASSERT_NE(box, nullptr);
+    const QStringList english = Texts(box);
+    const int selected = box->currentIndex();
+    const Property before = widget->GetData();
+    QStringList marked = english;
+    for (const char* source : row.sources) {
+        const int index = english.indexOf(QString::fromLatin1(source));
+        ASSERT_GE(index, 0) << source << " is not offered: " << english.join(", ").toStdString();
+        marked[index] = QStringLiteral("<%1>").arg(QString::fromLatin1(source));
+    }
+    RecordingSink sink;
+    widget->AddNotificationSink(&sink);
+    {
+        MarkingTranslator translator({row.context});
+        EXPECT_EQ(Texts(box), marked);
+        EXPECT_EQ(box->currentIndex(), selected);
+        EXPECT_EQ(widget->GetData(), before);
+    }
+    EXPECT_EQ(Texts(box), english);
+    EXPECT_EQ(box->currentIndex(), selected);
+    EXPECT_EQ(widget->GetData(), before);
+    widget->RemoveNotificationSink(&sink);
+    EXPECT_EQ(sink.paths, std::vector<std::string>());
+}
+
+const Property::RatioValue kOriginalRate = Orvex::Proc::SettingsFilterFrameRate::MARK_USE_ORIGINAL_FRAMERATE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OwnEntryTexts,
+    ::testing::Values(
+        OwnEntryRow{"frame_rate_same_as_input",
+                    [] { return new Orvex::Gui::SettingsWidgetVideoResample("tests.filters"); },
+                    [] {
+                        return ISettingsWidget::ConstraintMap{
+                            {IFormatCodecVideo::TAG_FPS,
+                             List({{"fps.25", Rate(25, 1)}, {"fps.same", Property("", kOriginalRate)}})}};
+                    },
+                    [] {
+                        Property data(Orvex::Proc::IFilterFrameRate::CLASS_ID);
+                        data.SetChild(IFormatCodecVideo::TAG_FPS, Property(std::string(), kOriginalRate));
+                        return data;
+                    },
+                    "frameRateBox", "SettingsWidgetVideoResample", {"Same as input"}},
+        OwnEntryRow{"sample_rate_same_as_input",
+                    [] { return new Orvex::Gui::SettingsWidgetAudioResample("tests.filters"); },
+                    [] {
+                        return ISettingsWidget::ConstraintMap{
+                            {Path(Orvex::Proc::IResample::CLASS_ID, IFormatCodecAudio::TAG_SAMPLE_RATE),
+                             List({{"rate.48000", Integer(48000)}, {"rate.auto", Integer(-1)}})}};
+                    },
+                    [] { return ResampleData(-1, LayoutRecord::Find(0).tag); }, "sampleRateBox",
+                    "SettingsWidgetAudioResample", {"Same as input"}},
+        OwnEntryRow{"channels_same_as_input",
+                    [] { return new Orvex::Gui::SettingsWidgetAudioResample("tests.filters"); },
+                    [] {
+                        return ISettingsWidget::ConstraintMap{
+                            {Path(Orvex::Proc::IResample::CLASS_ID, IFormatCodecAudio::TAG_LAYOUT),
+                             List({{"layout.same", Text(LayoutRecord::Find(0).tag)},
+                                   {"layout.other", Text("not.a.layout")}})}};
+                    },
+                    [] { return ResampleData(48000, "not.a.layout"); }, "channelsBox",
+                    "SettingsWidgetAudioResample", {"Same as input"}},
+        OwnEntryRow{"resize_fixed_frame_sizes",
+                    [] {
+                        return new Orvex::Gui::SettingsWidgetVideoResize(
+                            Orvex::Platform::CreateMemorySettingsManager(), "tests.filters");
+                    },
+                    [] {
+                        return ISettingsWidget::ConstraintMap{
+                            {Path(IResize::CLASS_ID, IResize::FRAME_SIZE_MODE),
+                             List({{"original", Text(IResize::FRAME_SIZE_ORIGINAL)}})}};
+                    },
+                    [] { return ResizeData(IResize::FRAME_SIZE_CUSTOM, IResize::MODE_SMART_FIT); },
+                    "frameSizeBox", "SettingsWidgetVideoResize",
+                    {"Same as input", "Custom...", "Smart fit...", "Up to size...", "1/2 of original size",
+                     "1/4 of original size"}}),
+    [](const ::testing::TestParamInfo<OwnEntryRow>& info) { return std::string(info.param.name); });
+
+// The help button of "Smart fit..." explains the entry in the new language;
+// the form knows no help text of its own to put back.
+class ResizeFrameSizeHelp : public WidgetTest
+{};
+
+TEST_F(ResizeFrameSizeHelp, FollowsTheLanguage)
+{
+    boost::intrusive_ptr<ISettingsWidget> widget(
+        new Orvex::Gui::SettingsWidgetVideoResize(Orvex::Platform::CreateMemorySettingsManager(), "tests.filters"));
+    widget->ResetControls();
+    widget->SetConstraints({{Path(IResize::CLASS_ID, IResize::FRAME_SIZE_MODE),
+                             List({{"original", Text(IResize::FRAME_SIZE_ORIGINAL)}})}});
+    widget->SetData(ResizeData(IResize::FRAME_SIZE_CUSTOM, IResize::MODE_SMART_FIT));
+    auto* help = static_cast<QWidget*>(widget->GetWidgetPtr())->findChild<QPushButton*>("moreFrameSizeInfoButton");
+    ASSERT_NE(help, nullptr);
+    const QString english = help->toolTip();
+    ASSERT_TRUE(english.contains("Scales the original video")) << english.toStdString();
+    {
+        MarkingTranslator translator({"Orvex::Gui::SettingsWidgetVideoResize"});
+        EXPECT_EQ(help->toolTip(), "<" + english + ">");
+    }
+    EXPECT_EQ(help->toolTip(), english);
+}
+
+} // namespace OwnEntries
 
 } // namespace

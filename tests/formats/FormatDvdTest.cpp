@@ -5,6 +5,7 @@
 #include "Preset.h"
 #include "ProcConstants.h"
 #include "Property.h"
+#include "MarkingTranslator.h"
 #include "WidgetLeakCheck.h"
 #include "PropertyConstraint.h"
 #include "conf/Constraints.h"
@@ -248,6 +249,26 @@ TEST_F(FormatDvd, ChoosingTheAspectRewritesThePixelAspect)
     EXPECT_EQ(data.ChildByPath(ASPECT_Y).GetInt64(), int64_t(expectedY));
     EXPECT_EQ(m_sink.paths, std::vector<std::string>{IPreset::KEY_FORMAT + S});
     EXPECT_FALSE(data.ChildExists(SettingsWidgetFormatDvd::ASPECT_TAG));
+}
+
+// The aspect entries are the widget's own texts: they follow a language
+// change with the choice and the pixel aspect as they were, and no sink hears
+// of it.
+TEST_F(FormatDvd, TheAspectEntriesFollowALanguageChangeKeepingTheChoice)
+{
+    Load(DvdPreset(IFormatFile::DVD_STANDARD_PAL, 720, 576, 16, 15));
+    ASSERT_EQ(m_aspectBox->currentText(), QStringLiteral("4:3 Standard TV"));
+    const Property before = m_widget->GetData();
+    Listen();
+    {
+        MarkingTranslator translator({"Orvex::Gui::SettingsWidgetFormatDvd"});
+        EXPECT_EQ(m_aspectBox->itemText(0), QStringLiteral("<16:9 HDTV>"));
+        EXPECT_EQ(m_aspectBox->currentText(), QStringLiteral("<4:3 Standard TV>"));
+        EXPECT_EQ(m_widget->GetData(), before);
+    }
+    EXPECT_EQ(m_aspectBox->currentText(), QStringLiteral("4:3 Standard TV"));
+    EXPECT_EQ(m_widget->GetData(), before);
+    EXPECT_EQ(m_sink.paths, std::vector<std::string>());
 }
 
 TEST_F(FormatDvd, AudioStreamKeepsTheInputsRateAndLayout)

@@ -1,5 +1,5 @@
 // A language change re-applies the form texts of the MP4 and DVD widgets from
-// the translations installed at that moment; the DVD aspect entries stay.
+// the translations installed at that moment, the DVD aspect entries included.
 #include "WidgetLeakCheck.h"
 #include "formats/SettingsWidgetFormatDvd.h"
 #include "formats/SettingsWidgetFormatMp4.h"
@@ -69,11 +69,18 @@ TEST_P(FormatLanguageChange, ReappliesTheFormTexts)
     // A window never shown has no native handle and gets the change posted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QString translated = TextOf(form, row.objectName);
+    auto* aspect = form->findChild<QComboBox*>(QStringLiteral("aspectRatioBox"));
+    const QStringList aspects = aspect ? QStringList{aspect->itemText(0), aspect->itemText(1)} : QStringList();
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     EXPECT_EQ(translated, QString::fromLatin1(row.source) + QStringLiteral(" (fr)"));
-    if (auto* aspect = form->findChild<QComboBox*>(QStringLiteral("aspectRatioBox"))) {
+    EXPECT_EQ(TextOf(form, row.objectName), QString::fromLatin1(row.source));
+    if (aspect) {
+        // The widget's own entries follow as well, with the choice unchanged.
+        EXPECT_EQ(aspects, (QStringList{"16:9 HDTV (fr)", "4:3 Standard TV (fr)"}));
         EXPECT_EQ(aspect->itemText(0), QStringLiteral("16:9 HDTV"));
+        EXPECT_EQ(aspect->itemText(1), QStringLiteral("4:3 Standard TV"));
     }
 }
 

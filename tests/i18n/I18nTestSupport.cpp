@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace I18nTest {
@@ -111,6 +113,16 @@ QStringList VisibleTexts(QWidget* top)
         else if (auto* box = qobject_cast<QComboBox*>(widget))
             for (int i = 0; i < box->count(); ++i)
                 add(box->itemText(i));
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            // Words only: numbers are the locale's business, not the language's.
+            const auto hasLetter = [](const QString& text) {
+                return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+            };
+            if (hasLetter(edit->text()))
+                add(edit->text());
+            if (hasLetter(edit->placeholderText()))
+                add(edit->placeholderText());
+        }
     }
     return texts;
 }

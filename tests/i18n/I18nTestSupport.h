@@ -29,7 +29,8 @@ struct LanguageTexts {
 const LanguageTexts& ShippedTexts();
 
 // Every text the tree shows: labels, buttons, group and tab titles, combo
-// items, tool tips and the window title, of the widgets visible in it.
+// items, tool tips, the words of line edits and the window title, of the
+// widgets visible in it.
 QStringList VisibleTexts(QWidget* top);
 
 // The texts of the list that belong to the set, for failure messages.
