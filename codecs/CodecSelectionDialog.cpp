@@ -7,13 +7,59 @@
 #include "framework/SlotGuard.h"
 #include "ui_CodecSelectionDialog.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QIcon>
 #include <QPointer>
+#include <QStyle>
 #include <QToolTip>
 
 namespace Orvex {
 namespace Gui {
 
 using Conf::IFormatCodec;
+
+namespace {
+
+// Gives the information button the style's information icon while it has no
+// text: a host's style sheet may dress it by its "styleHint", with a text or
+// an icon of its own, and elsewhere it would be a blank face. The icon follows
+// the style the button is polished with (the preset dialog sets its own).
+class InfoButtonIcon : public QObject
+{
+public:
+    explicit InfoButtonIcon(QAbstractButton* button) : QObject(button), m_button(button)
+    {
+        button->installEventFilter(this);
+        Update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange))
+            Update();
+        return false;
+    }
+
+private:
+    void Update()
+    {
+        // An icon the style sheet gave stays.
+        const QIcon current = m_button->icon();
+        if (!current.isNull() && current.cacheKey() != m_iconKey)
+            return;
+        const QIcon icon = m_button->text().isEmpty()
+                               ? m_button->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, m_button)
+                               : QIcon();
+        m_button->setIcon(icon);
+        m_iconKey = icon.cacheKey();
+    }
+
+    QAbstractButton* m_button; // the filter's parent
+    qint64 m_iconKey = 0;      // of the icon set here
+};
+
+} // namespace
 
 CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std::string& domain, QWidget* parent)
     : QWidget(parent),
@@ -37,6 +83,7 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
                     }));
     AddLabel(m_ui->codecLabel);
     connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
+    new InfoButtonIcon(m_ui->moreCodecInfoButton); // owned by the button
 }
 
 CodecSelectionDialog::~CodecSelectionDialog() = default;
