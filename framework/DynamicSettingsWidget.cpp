@@ -41,6 +41,13 @@ bool IsValidTag(const std::string& tag)
         start = found + separator.size();
     }
 }
+
+// A caption is the buddy of its control, which makes '&' a mnemonic marker:
+// doubled, a catalog text shows as written.
+QString CaptionText(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 } // namespace
 
 DynamicSettingsWidget::DynamicSettingsWidget(const std::string& localizationDomain, QWidget* parent)
@@ -81,6 +88,7 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
     const std::string tag = id.GetString();
 
     QWidget* input = nullptr;
+    QSlider* slider = nullptr; // in sliderLayout
     QHBoxLayout* sliderLayout = nullptr;
     auto sink = std::make_unique<ControlEventSink>(this, tag);
     if (controlType == CONTROL_TYPE_COMBO) {
@@ -95,7 +103,7 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
         RegisterControl(tag, PropertyEditBox::Create(edit, nullptr));
         input = edit;
     } else if (controlType == CONTROL_TYPE_SLIDER) {
-        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider = new QSlider(Qt::Horizontal, this);
         sliderLayout = new QHBoxLayout();
         sliderLayout->setContentsMargins(0, 0, 0, 0);
         sliderLayout->addWidget(slider);
@@ -131,8 +139,10 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
     QLabel* caption = nullptr;
     if (parameter.ChildExists(KEY_LABEL_LID)) {
         const std::string& key = parameter[KEY_LABEL_LID].GetString();
-        caption = new QLabel(QString::fromStdString(m_localization.Translate(key)), this);
+        caption = new QLabel(CaptionText(m_localization.Translate(key)), this);
         m_captions.emplace_back(caption, key);
+        // A screen reader names the control after its caption.
+        caption->setBuddy(input ? input : slider);
     }
 
     if (input)
@@ -151,7 +161,7 @@ void DynamicSettingsWidget::changeEvent(QEvent* event)
     GuardSlot("changeEvent", [this] {
         for (const auto& [caption, key] : m_captions) {
             if (caption)
-                caption->setText(QString::fromStdString(m_localization.Translate(key)));
+                caption->setText(CaptionText(m_localization.Translate(key)));
         }
     });
 }
