@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
@@ -405,6 +406,9 @@ void PresetDialog::CustomizeTabs(const Property& offeredValues)
         return;
     const Core::DomainLocalizationManager core = Core::GetLocalizationManagerForDomain(DOMAIN);
     tabs->setTabText(0, QString::fromStdString(core.Translate(codecs.front())));
+    // The codec's key, so that a language change titles the tab in the new
+    // language; it goes with the tab at the next load.
+    tabs->tabBar()->setTabData(0, QString::fromStdString(codecs.front()));
     if (shown->codecDialog)
         shown->codecDialog->hide();
     m_ui->line_2->hide();

@@ -3,7 +3,9 @@
 
 #include "AlertBox.h"
 #include "Exception.h"
+#include "Localization.h"
 #include "dialog/PresetDialogStream.h"
+#include "dialog/PresetDialogSupport_p.h"
 #include "dialog/PresetNameDialog.h"
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
@@ -367,6 +371,16 @@ void PresetDialog::changeEvent(QEvent* event)
                                                 QT_TRANSLATE_NOOP("PresetDialog", "Audio")};
         for (int i = 0; i < m_tabs.size() && i < 2; ++i)
             m_tabs[i].text = Translate(TAB_TEXTS[i]);
+        // retranslateUi titles the one tab of a single-codec format "Video" or
+        // "Audio" again, while its codec chooser stays hidden: the user would
+        // no longer see the codec. It keeps the codec's name, in the new language.
+        QTabWidget* tabs = m_ui->mediaDataWidget;
+        const QVariant codec = tabs->count() == 1 ? tabs->tabBar()->tabData(0) : QVariant();
+        if (codec.isValid()) {
+            const QByteArray key = codec.toString().toUtf8();
+            const Core::DomainLocalizationManager core = Core::GetLocalizationManagerForDomain(DialogDetail::DOMAIN);
+            tabs->setTabText(0, QString::fromStdString(core.Translate(std::string(key.constData(), size_t(key.size())))));
+        }
         // The form's text is the unchecked one; the button must still say what it does.
         m_ui->advancedButton->setText(AdvancedButtonText(m_ui->advancedButton->isChecked()));
         RePolishWidgets();

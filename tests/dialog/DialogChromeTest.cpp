@@ -185,7 +185,7 @@ TEST_F(DialogChromeTest, ALanguageChangeRetitlesTheTabsAndTheAdvancedButtonSaysW
     ASSERT_NE(codecTitle, "Audio") << "an MP3 preset titles its one tab with the codec";
     {
         MarkingTranslator translator({"PresetDialog"});
-        EXPECT_EQ(TabTitles(), QStringList{"<Audio>"});
+        EXPECT_EQ(TabTitles(), QStringList{codecTitle}) << "the one codec's name stays, its chooser being hidden";
         EXPECT_EQ(Child<QToolButton>(*dialog, "saveAsButton")->text(), "<Save as>");
         EXPECT_EQ(Child<QLabel>(*dialog, "presetLabel")->text(), "<Preset:>");
 
