@@ -1,0 +1,327 @@
+// Every control of the preset dialog is announced with a name by a screen
+// reader: every tab of every built-in preset with the advanced settings shown,
+// each codec the chooser offers, the debug panel and the name dialog. The
+// check itself is shown to catch what it looks for on a small form.
+#include "Accessibility.h"
+#include "DialogTestSupport.h"
+#include "WidgetLeakCheck.h"
+#include "dialog/PresetNameDialog.h"
+
+#include "Preset.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using DialogTest::BuiltInPresets;
+
+// A layout request handled in one round posts the next one up the tree.
+void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+// --- The check finds what it looks for ------------------------------------
+
+struct FormCase {
+    const char* what;
+    std::function<void(QWidget* form)> build; // puts one control into the form
+    bool named;
+};
+
+void PrintTo(const FormCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
+
+template <class T>
+T* Add(QWidget* form, T* widget)
+{
+    form->layout()->addWidget(widget);
+    return widget;
+}
+
+QComboBox* CodecBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->addItem(QStringLiteral("AAC"));
+    return box;
+}
+
+std::vector<FormCase> FormCases()
+{
+    const auto labelled = [](bool buddy) {
+        return [buddy](QWidget* form) {
+            auto* label = Add(form, new QLabel(QStringLiteral("&Codec"), form));
+            auto* box = Add(form, CodecBox(form));
+            if (buddy)
+                label->setBuddy(box);
+        };
+    };
+    const auto button = [](const char* text) {
+        return [text](QWidget* form) { Add(form, new QPushButton(QString::fromLatin1(text), form)); };
+    };
+    return {
+        {"combo box with a buddy label", labelled(true), true},
+        {"combo box beside a label that is not its buddy reads only its value", labelled(false), false},
+        {"combo box with an accessible name",
+         [](QWidget* form) { Add(form, CodecBox(form))->setAccessibleName(QStringLiteral("Codec")); }, true},
+        {"combo box in a titled group box",
+         [](QWidget* form) {
+             auto* group = Add(form, new QGroupBox(QStringLiteral("Codec"), form));
+             new QVBoxLayout(group);
+             Add(group, CodecBox(group));
+         },
+         true},
+        {"spin box without a label reads only its value",
+         [](QWidget* form) { Add(form, new QSpinBox(form))->setValue(5); }, false},
+        {"button with a text", button("&Save"), true},
+        {"disabled line edit without a label",
+         [](QWidget* form) { Add(form, new QLineEdit(QStringLiteral("Holiday"), form))->setEnabled(false); }, false},
+        {"icon-only tool button",
+         [](QWidget* form) {
+             Add(form, new QToolButton(form))->setIcon(form->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+         },
+         false},
+        {"button showing only dots", button("..."), false},
+        {"button showing one letter", button("p"), false},
+        {"hidden control is not announced", [](QWidget* form) { Add(form, new QLineEdit(form))->hide(); }, true},
+        {"label without focus is no control", [](QWidget* form) { Add(form, new QLabel(QStringLiteral("42"), form)); },
+         true},
+    };
+}
+
+class UnnamedControlCheck : public WidgetTest, public ::testing::WithParamInterface<FormCase>
+{
+};
+
+TEST_P(UnnamedControlCheck, FindsEveryControlWithoutAName)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("form"));
+    new QVBoxLayout(&form);
+    GetParam().build(&form);
+    form.show();
+    Settle();
+    const QStringList unnamed = Accessibility::UnnamedControls(&form);
+    EXPECT_EQ(unnamed.isEmpty(), GetParam().named) << unnamed.join(QLatin1Char('\n')).toStdString();
+    if (!unnamed.isEmpty()) {
+        // One line, naming the control's place.
+        EXPECT_EQ(unnamed.size(), 1);
+        EXPECT_TRUE(unnamed.front().contains(QStringLiteral(" in QWidget 'form'"))) << unnamed.front().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, UnnamedControlCheck, ::testing::ValuesIn(FormCases()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             }
+                             return name;
+                         });
+
+// --- The preset dialog -------------------------------------------------------
+
+class DialogAccessibleNames : public WidgetTest, public ::testing::WithParamInterface<size_t>
+{
+protected:
+    std::unique_ptr<Orvex::Gui::PresetDialog> Open(const Orvex::Conf::ConstPresetPtr& start, bool debug = false)
+    {
+        m_host.settings->WriteBool("showAdvancedSettings", true);
+        auto dialog = m_host.Open(BuiltInPresets(), start, debug);
+        dialog->show();
+        Settle();
+        return dialog;
+    }
+
+    static QTabWidget* Tabs(const QWidget& dialog)
+    {
+        return dialog.findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
+    }
+
+    static void ClickTab(QTabWidget* tabs, int index)
+    {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        Settle();
+        ASSERT_EQ(tabs->currentIndex(), index);
+    }
+
+    // The chooser's codec box on a tab page, while it is shown.
+    static QComboBox* ShownCodecBox(QTabWidget* tabs, int tab)
+    {
+        for (QComboBox* box : tabs->widget(tab)->findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
+    // Every tab as the user opens it; on each, every codec of its chooser.
+    static void ExpectEveryTabNamed(QWidget& dialog, const std::string& when)
+    {
+        EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << when << ", as shown";
+        QTabWidget* tabs = Tabs(dialog);
+        ASSERT_NE(tabs, nullptr);
+        if (tabs->isHidden())
+            return; // a DVD preset shows its format panel only
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            ClickTab(tabs, tab);
+            const std::string where = when + ", tab " + tabs->tabText(tab).toStdString();
+            QComboBox* codecs = ShownCodecBox(tabs, tab);
+            if (!codecs) {
+                EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << where;
+                continue;
+            }
+            codecs->setFocus();
+            while (codecs->currentIndex() > 0) {
+                const int before = codecs->currentIndex();
+                QTest::keyClick(codecs, Qt::Key_Up);
+                Settle();
+                if (codecs->currentIndex() == before)
+                    break;
+            }
+            for (;;) {
+                EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog))
+                    << where << ", codec " << codecs->currentText().toStdString();
+                const int before = codecs->currentIndex();
+                QTest::keyClick(codecs, Qt::Key_Down);
+                Settle();
+                if (codecs->currentIndex() == before)
+                    break;
+            }
+        }
+    }
+
+    DialogTest::Host m_host;
+};
+
+TEST_P(DialogAccessibleNames, EveryControlOfEveryTabHasAName)
+{
+    const auto dialog = Open(BuiltInPresets()[GetParam()]);
+    ExpectEveryTabNamed(*dialog, BuiltInPresets()[GetParam()]->GetId());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogAccessibleNames,
+                         ::testing::Range(size_t(0), BuiltInPresets().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name = BuiltInPresets()[info.param]->GetId();
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(DialogAccessibleNames, TheDebugPanelAndTheAdvancedButtonHaveNames)
+{
+    const auto dialog = Open(BuiltInPresets().front(), true);
+    auto* advanced = DialogTest::Child<QAbstractButton>(*dialog, "advancedButton");
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_TRUE(Accessibility::AllControlsNamed(dialog.get()));
+    if (advanced->isVisible()) {
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(Accessibility::AllControlsNamed(dialog.get())) << "advanced settings hidden";
+    }
+}
+
+// Marks every text in every context: a name that a widget gives in code or
+// in its form shows the mark once the language changes, and loses it again.
+class MarkEveryText : public QTranslator
+{
+public:
+    MarkEveryText()
+    {
+        QCoreApplication::installTranslator(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~MarkEveryText() override
+    {
+        QCoreApplication::removeTranslator(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
+    }
+};
+
+// The names no label gives (the lock and information buttons) are texts of
+// their own, which a screen-reader user hears in the language of the rest.
+TEST_F(DialogAccessibleNames, GivenNamesFollowALanguageChange)
+{
+    int checked = 0;
+    for (const auto& preset : BuiltInPresets()) {
+        const auto dialog = Open(preset);
+        QTabWidget* tabs = Tabs(*dialog);
+        ASSERT_NE(tabs, nullptr);
+        const int pages = tabs->isHidden() ? 1 : tabs->count();
+        for (int tab = 0; tab < pages; ++tab) {
+            if (!tabs->isHidden())
+                ClickTab(tabs, tab);
+            SCOPED_TRACE(preset->GetId() + ", tab " + std::to_string(tab));
+            std::vector<std::pair<QPointer<QWidget>, QString>> given;
+            for (QWidget* control : Accessibility::InputControls(dialog.get())) {
+                if (!control->accessibleName().isEmpty())
+                    given.emplace_back(control, control->accessibleName());
+            }
+            {
+                const MarkEveryText marker;
+                for (const auto& [control, english] : given) {
+                    ASSERT_FALSE(control.isNull()) << english.toStdString();
+                    const QString marked = QLatin1Char('<') + english + QLatin1Char('>');
+                    EXPECT_EQ(control->accessibleName(), marked)
+                        << Accessibility::Describe(control).toStdString();
+                }
+            }
+            for (const auto& [control, english] : given) {
+                ASSERT_FALSE(control.isNull()) << english.toStdString();
+                EXPECT_EQ(control->accessibleName(), english) << Accessibility::Describe(control).toStdString();
+            }
+            checked += int(given.size());
+        }
+    }
+    // Without a given name in the dialog the loop above would check nothing.
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(DialogAccessibleNames, TheNameDialogHasNames)
+{
+    std::vector<Orvex::Conf::ConstPresetPtr> presets = BuiltInPresets();
+    Orvex::Conf::PresetPtr copy = Orvex::Conf::Preset::Create(presets.front()->CopyPresetData());
+    copy->SetName("Holiday");
+    PresetNameDialog names(presets, copy);
+    names.show();
+    Settle();
+    EXPECT_TRUE(Accessibility::AllControlsNamed(&names));
+}
+
+} // namespace

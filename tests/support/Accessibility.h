@@ -1,0 +1,51 @@
+#pragma once
+// What a screen reader announces for the controls of a shown widget tree, to
+// find the controls it would announce without a name.
+//
+// A control's spoken name is, in the order assistive technology takes it:
+//   - its accessibleName;
+//   - else the text of a label for it (Qt's Label relation: a sibling QLabel
+//     whose buddy it is, or the title of the group box it sits in);
+//   - else the Name of its QAccessibleInterface, unless that is only the
+//     control's value: on Linux Qt names a combo box after its current item,
+//     and a value ("H.264", "128") says nothing of what is chosen.
+// A name must hold two letters or digits: "...", "*" or a placeholder "p"
+// left on a button name nothing.
+//
+// Input controls are the shown widgets under root (root included unless it is
+// a window) that take focus, enabled or not (a disabled control is still
+// announced); the parts inside a combo box or spin box (its line edit) are
+// named by their box. A tab bar is named by the titles of its tabs.
+//
+//   page->show();
+//   QApplication::processEvents();
+//   EXPECT_TRUE(Accessibility::AllControlsNamed(page));   // one line per unnamed control
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Accessibility {
+
+// The name a screen reader announces for the control; empty when it has none.
+QString SpokenName(QWidget* control);
+
+// The input controls under root, as above, in the order of the widget tree.
+QList<QWidget*> InputControls(QWidget* root);
+
+// One line per input control without a spoken name, e.g.
+//   QComboBox 'codecBox' in Orvex::Gui::CodecSelectionDialog 'CodecSelectionDialog' < QWidget 'audioTab' < ...
+//       (reads only its value "AAC")
+QStringList UnnamedControls(QWidget* root);
+
+// Success when UnnamedControls finds nothing; otherwise its lines.
+::testing::AssertionResult AllControlsNamed(QWidget* root);
+
+// "QComboBox 'codecBox' in QFrame 'base' < SettingsWidgetAudioCodec ''": the
+// class and object name of the control and of each parent up to its window.
+QString Describe(const QWidget* control);
+
+} // namespace Accessibility
