@@ -2,8 +2,10 @@
 
 #include "framework/PropertySlider.h"
 #include "framework/PropertyTextEdit.h"
+#include "framework/SlotGuard.h"
 #include "ui_EffectGuiCaptions.h"
 
+#include <QEvent>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +88,18 @@ std::string EffectGuiCaptions::GetEffectCategory() const
 QImage EffectGuiCaptions::GetEffectIcon() const
 {
     return m_icon;
+}
+
+void EffectGuiCaptions::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    GuardSlot("changeEvent", [this] {
+        m_ui->retranslateUi(this);
+        // The form's read-out text is a placeholder: show the slider's value again.
+        m_ui->label_2->setNum(m_ui->transparencySlider->value());
+    });
 }
 
 void EffectGuiCaptions::OnShowFontDialog()

@@ -4,6 +4,7 @@
 #include "framework/SettingsWidgetBase.h"
 #include "ui_EffectSetupWidget.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -68,6 +69,13 @@ void EffectSetupWidget::SetEffectWidget(EffectGuiPtr gui)
     // The new reference is taken before the old one goes: setting the same
     // widget again must not delete it on the way.
     m_effectWidget = std::move(gui);
+}
+
+void EffectSetupWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        GuardSlot("changeEvent", [this] { m_ui->retranslateUi(this); });
 }
 
 EffectGuiPtr EffectSetupWidget::EffectWidget() const

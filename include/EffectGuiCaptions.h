@@ -58,6 +58,11 @@ public:
     std::string GetEffectCategory() const override;
     QImage GetEffectIcon() const override;
 
+protected:
+    /// On QEvent::LanguageChange the form's texts follow, the transparency
+    /// read-out keeps the slider's value.
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void OnShowFontDialog();
     void OnFontChanged(QFont font);

@@ -44,6 +44,10 @@ public slots:
     void show() override;
     void hide() override;
 
+protected:
+    /// On QEvent::LanguageChange the buttons' texts follow.
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void animation(bool expand);
     void animationFinished();

@@ -6,6 +6,8 @@
 #include "WidgetLeakCheck.h"
 
 #include "DataHelper.h"
+#include "EffectGuiCaptions.h"
+#include "EffectSetupWidget.h"
 #include "FormatConstants.h"
 #include "Localization.h"
 #include "Preset.h"
@@ -18,6 +20,8 @@
 #include "app/SettingsStores.h"
 
 #include <QCoreApplication>
+#include <QSlider>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -207,6 +211,38 @@ TEST_F(Language, GeneratedWidgetCaptionsAndItemsFollow)
     DeliverLanguageChange();
     EXPECT_EQ(VisibleTexts(self), english);
     self->hide();
+}
+
+} // namespace
+
+namespace {
+
+// The effect panel with the captions widget: its buttons and captions follow,
+// and the transparency read-out still shows the slider's value.
+TEST_F(Language, EffectPanelAndCaptionsFollowAndComeBack)
+{
+    boost::intrusive_ptr<Orvex::Gui::EffectSetupWidget> panel(new Orvex::Gui::EffectSetupWidget);
+    panel->SetEffectWidget(Orvex::Gui::EffectGuiCaptions::CreateSettingsWidget(panel.get()));
+    panel->QWidget::show();
+    auto* slider = panel->findChild<QSlider*>(QStringLiteral("transparencySlider"));
+    ASSERT_NE(slider, nullptr);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    ASSERT_GT(slider->value(), 0);
+    const QStringList english = VisibleTexts(panel.get());
+    ASSERT_TRUE(english.contains(QString::number(slider->value()))) << english.join(" | ").toStdString();
+    ASSERT_FALSE(Among(english, ShippedTexts().englishOnly).isEmpty()) << "nothing here would change";
+
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))));
+    DeliverLanguageChange();
+    const QStringList german = VisibleTexts(panel.get());
+    EXPECT_EQ(Among(german, ShippedTexts().englishOnly), QStringList()) << german.join(" | ").toStdString();
+    EXPECT_FALSE(Among(german, ShippedTexts().germanOnly).isEmpty()) << german.join(" | ").toStdString();
+    EXPECT_TRUE(german.contains(QString::number(slider->value()))) << german.join(" | ").toStdString();
+
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("en"))));
+    DeliverLanguageChange();
+    EXPECT_EQ(VisibleTexts(panel.get()), english);
+    panel->QWidget::hide();
 }
 
 } // namespace
