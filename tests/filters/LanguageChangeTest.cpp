@@ -284,6 +284,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "1/4 of original size"}}),
     [](const ::testing::TestParamInfo<OwnEntryRow>& info) { return std::string(info.param.name); });
 
+// A list filled after the change labels its marker in the new language too:
+// the sample rates take "Same as input" from the widget's formatter.
+class SampleRateRefill : public WidgetTest
+{};
+
+TEST_F(SampleRateRefill, LabelsTheMarkerInTheLanguageOfTheFilling)
+{
+    boost::intrusive_ptr<ISettingsWidget> widget(new Orvex::Gui::SettingsWidgetAudioResample("tests.filters"));
+    const ISettingsWidget::ConstraintMap constraints = {
+        {Path(Orvex::Proc::IResample::CLASS_ID, IFormatCodecAudio::TAG_SAMPLE_RATE),
+         List({{"rate.auto", Integer(-1)}, {"rate.48000", Integer(48000)}})}};
+    const auto fill = [&] {
+        widget->ResetControls();
+        widget->SetConstraints(constraints);
+        widget->SetData(ResampleData(-1, LayoutRecord::Find(0).tag));
+        const auto* box = static_cast<QWidget*>(widget->GetWidgetPtr())->findChild<QComboBox*>("sampleRateBox");
+        return box ? box->currentText() : QStringLiteral("<no box>");
+    };
+    ASSERT_EQ(fill(), "Same as input");
+    {
+        MarkingTranslator translator({"SettingsWidgetAudioResample"});
+        EXPECT_EQ(fill(), "<Same as input>");
+    }
+    EXPECT_EQ(fill(), "Same as input");
+}
+
 // The help button of "Smart fit..." explains the entry in the new language;
 // the form knows no help text of its own to put back.
 class ResizeFrameSizeHelp : public WidgetTest
