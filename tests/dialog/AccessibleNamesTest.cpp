@@ -8,9 +8,12 @@
 #include "dialog/PresetNameDialog.h"
 
 #include "Preset.h"
+#include "SettingsWidget.h"
+#include "WidgetGenerator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -145,6 +149,46 @@ INSTANTIATE_TEST_SUITE_P(Forms, UnnamedControlCheck, ::testing::ValuesIn(FormCas
                              }
                              return name;
                          });
+
+// --- The generated widget ----------------------------------------------------
+
+// A caption is its control's buddy; a catalog text with '&' is still read and
+// shown as written, not taken for a mnemonic marker.
+class GeneratedWidgetNames : public WidgetTest
+{
+};
+
+TEST_F(GeneratedWidgetNames, EveryControlIsNamedAfterItsCaption)
+{
+    using Orvex::Core::Property;
+    using Orvex::Gui::ISettingsWidget;
+    const auto parameter = [](const std::string& name, const std::string& control, const std::string& caption) {
+        Property row(name);
+        row.SetChild(ISettingsWidget::KEY_PARAMETER_ID, name);
+        row.SetChild(ISettingsWidget::KEY_CONTROL_TYPE_ID, control);
+        row.SetChild(ISettingsWidget::KEY_LABEL_LID, caption);
+        return row;
+    };
+    Property description("description");
+    description.SetChild("sync", parameter("sync", ISettingsWidget::CONTROL_TYPE_CHECKBOX, "Audio & video in step"));
+    Property strength = parameter("strength", ISettingsWidget::CONTROL_TYPE_SLIDER, "Strength");
+    strength.SetChild(ISettingsWidget::CONTROL_SLIDER_LABEL_RIGHT, true);
+    description.SetChild("strength", strength);
+
+    const Orvex::Gui::SettingsWidgetPtr generated = Orvex::Gui::WidgetGenerator::Create(description, "core");
+    ASSERT_NE(generated, nullptr);
+    auto* widget = static_cast<QWidget*>(generated->GetWidgetPtr());
+    widget->show();
+    Settle();
+    EXPECT_TRUE(Accessibility::AllControlsNamed(widget));
+    auto* check = widget->findChild<QCheckBox*>();
+    auto* slider = widget->findChild<QSlider*>();
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(Accessibility::SpokenName(check), QStringLiteral("Audio & video in step"));
+    EXPECT_EQ(Accessibility::SpokenName(slider), QStringLiteral("Strength"));
+    widget->hide();
+}
 
 // --- The preset dialog -------------------------------------------------------
 
