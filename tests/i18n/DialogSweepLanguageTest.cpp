@@ -1,6 +1,7 @@
 // Everything a person sees of the open preset dialog follows a live switch to
 // German and back: every tab of every built-in preset, with the advanced
-// settings hidden and shown, every label, button, list entry and tool tip.
+// settings hidden and shown and with every codec the chooser offers, every
+// label, button, list entry and tool tip.
 #include "I18nTestSupport.h"
 #include "WidgetLeakCheck.h"
 #include "tests/dialog/DialogTestSupport.h"
@@ -8,10 +9,13 @@
 #include "Translation.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,17 +98,17 @@ QStringList Differences(const QStringList& expected, const QStringList& actual)
     return differences;
 }
 
-TEST_P(DialogSweep, EveryVisibleTextFollowsToGermanAndBack)
+// Walks the dialog in English, switches to German and walks it again, then
+// back to English: German shows no English-only text, and English comes back
+// exactly as it was.
+void ExpectFollowsToGermanAndBack(const std::function<std::vector<View>()>& walk)
 {
-    const auto& preset = DialogTest::BuiltInPresets().at(GetParam());
-    const auto dialog = host.Open(DialogTest::BuiltInPresets(), preset);
-    dialog->show();
-    const std::vector<View> english = Walk(*dialog);
+    const std::vector<View> english = walk();
     ASSERT_FALSE(english.empty());
 
     ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))));
     DeliverLanguageChange();
-    const std::vector<View> german = Walk(*dialog);
+    const std::vector<View> german = walk();
     ASSERT_EQ(german.size(), english.size()) << "the language changed which views the dialog offers";
     for (size_t i = 0; i < german.size(); ++i) {
         SCOPED_TRACE(german[i].where.toStdString());
@@ -115,13 +119,90 @@ TEST_P(DialogSweep, EveryVisibleTextFollowsToGermanAndBack)
 
     ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("en"))));
     DeliverLanguageChange();
-    const std::vector<View> back = Walk(*dialog);
+    const std::vector<View> back = walk();
     ASSERT_EQ(back.size(), english.size());
     for (size_t i = 0; i < back.size(); ++i) {
         SCOPED_TRACE(back[i].where.toStdString());
         EXPECT_EQ(Differences(english[i].texts, back[i].texts), QStringList());
     }
+}
+
+TEST_P(DialogSweep, EveryVisibleTextFollowsToGermanAndBack)
+{
+    const auto dialog = host.Open(DialogTest::BuiltInPresets(), DialogTest::BuiltInPresets().at(GetParam()));
+    dialog->show();
+    ExpectFollowsToGermanAndBack([&] { return Walk(*dialog); });
     dialog->hide();
+}
+
+// The codec chooser shown on the current tab.
+QComboBox* ShownCodecBox(const QWidget& dialog)
+{
+    for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("codecBox")))
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Moves a combo box to the entry at index with the arrow keys, as a person would.
+void ChooseIndexWithKeys(QComboBox* box, int index)
+{
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+    ASSERT_EQ(box->currentIndex(), index);
+}
+
+// Every codec the chooser offers, on every tab, brings its own widget: each
+// is chosen in a dialog of its own (so that no codec's remembered values shape
+// another's view), then walked through the switch and back.
+TEST_P(DialogSweep, EveryCodecOfTheChooserFollowsToGermanAndBack)
+{
+    const auto& preset = DialogTest::BuiltInPresets().at(GetParam());
+    const auto probe = host.Open(DialogTest::BuiltInPresets(), preset);
+    probe->show();
+    auto* tabs = DialogTest::Child<QTabWidget>(*probe, "mediaDataWidget");
+    ASSERT_NE(tabs, nullptr);
+    const int tabCount = tabs->isVisible() ? tabs->count() : 0;
+    std::vector<std::pair<int, int>> choices; // tab, codec index
+    for (int tab = 0; tab < tabCount; ++tab) {
+        tabs->setCurrentIndex(tab);
+        if (QComboBox* box = ShownCodecBox(*probe))
+            for (int codec = 0; codec < box->count(); ++codec)
+                choices.emplace_back(tab, codec);
+    }
+    probe->hide();
+    if (choices.empty())
+        GTEST_SKIP() << "no codec chooser is shown for this preset";
+
+    for (const auto& [tab, codec] : choices) {
+        SCOPED_TRACE(QStringLiteral("tab %1, codec %2").arg(tab).arg(codec).toStdString());
+        DialogTest::Host own;
+        const auto dialog = own.Open(DialogTest::BuiltInPresets(), preset);
+        dialog->show();
+        auto* bar = DialogTest::Child<QTabWidget>(*dialog, "mediaDataWidget")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QComboBox* box = ShownCodecBox(*dialog);
+        ASSERT_NE(box, nullptr);
+        ChooseIndexWithKeys(box, codec);
+        // A layout shows the new codec widget by a queued call (QLayout::addChildWidget).
+        QCoreApplication::processEvents();
+        ExpectFollowsToGermanAndBack([&] {
+            auto* advanced = DialogTest::Child<QAbstractButton>(*dialog, "advancedButton");
+            std::vector<View> views{{QStringLiteral("chosen"), VisibleTexts(dialog.get())}};
+            if (advanced && advanced->isVisible()) {
+                QTest::mouseClick(advanced, Qt::LeftButton);
+                views.push_back({QStringLiteral("chosen, advanced shown"), VisibleTexts(dialog.get())});
+                QTest::mouseClick(advanced, Qt::LeftButton);
+            }
+            return views;
+        });
+        dialog->hide();
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogSweep,
