@@ -111,6 +111,20 @@ std::vector<FormCase> FormCases()
              Add(form, new QToolButton(form))->setIcon(form->style()->standardIcon(QStyle::SP_MessageBoxInformation));
          },
          false},
+        {"tab bar with titled tabs",
+         [](QWidget* form) {
+             auto* bar = Add(form, new QTabBar(form));
+             bar->addTab(QStringLiteral("Video"));
+             bar->addTab(QStringLiteral("Audio"));
+         },
+         true},
+        {"tab showing only an icon",
+         [](QWidget* form) {
+             auto* bar = Add(form, new QTabBar(form));
+             bar->addTab(QStringLiteral("Video"));
+             bar->addTab(form->style()->standardIcon(QStyle::SP_MediaVolume), QString());
+         },
+         false},
         {"button showing only dots", button("..."), false},
         {"button showing one letter", button("p"), false},
         {"hidden control is not announced", [](QWidget* form) { Add(form, new QLineEdit(form))->hide(); }, true},
