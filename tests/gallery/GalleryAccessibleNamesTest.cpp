@@ -1,12 +1,18 @@
 // Every control on every gallery page is announced with a name by a screen
-// reader, and the names a widget gives in code follow a language change.
+// reader, and the names a widget gives in code or form follow a language change.
 #include "Accessibility.h"
 #include "Gallery.h"
 #include "WidgetLeakCheck.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +26,28 @@ std::string PageName(const ::testing::TestParamInfo<size_t>& info)
     return name;
 }
 
+// Marks every text in every context while alive; installing and removing it
+// sends the language change to every widget.
+class MarkEveryText : public QTranslator
+{
+public:
+    MarkEveryText()
+    {
+        QCoreApplication::installTranslator(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~MarkEveryText() override
+    {
+        QCoreApplication::removeTranslator(this);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
+    }
+};
+
 class GalleryAccessibleNames : public WidgetTest, public ::testing::WithParamInterface<size_t>
 {
 };
@@ -32,7 +60,51 @@ TEST_P(GalleryAccessibleNames, EveryControlHasAName)
     EXPECT_TRUE(Accessibility::AllControlsNamed(shown.Widget()));
 }
 
+// A name no label gives (the lock, help and colour buttons, the caption field)
+// is a text of its own, which must change with the language of the rest.
+TEST_P(GalleryAccessibleNames, GivenNamesFollowALanguageChange)
+{
+    Gallery::UseFont(Gallery::kPointSize);
+    const Gallery::ShownPage shown(Gallery::Pages()[GetParam()]);
+    ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
+    std::vector<std::pair<QPointer<QWidget>, QString>> given;
+    for (QWidget* control : Accessibility::InputControls(shown.Widget())) {
+        if (!control->accessibleName().isEmpty())
+            given.emplace_back(control, control->accessibleName());
+    }
+    {
+        const MarkEveryText marker;
+        for (const auto& [control, english] : given) {
+            ASSERT_FALSE(control.isNull()) << english.toStdString();
+            EXPECT_EQ(control->accessibleName().toStdString(), "<" + english.toStdString() + ">")
+                << Accessibility::Describe(control).toStdString();
+        }
+    }
+    for (const auto& [control, english] : given) {
+        ASSERT_FALSE(control.isNull()) << english.toStdString();
+        EXPECT_EQ(control->accessibleName(), english) << Accessibility::Describe(control).toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryAccessibleNames, ::testing::Range(size_t(0), Gallery::Pages().size()),
                          PageName);
+
+class GalleryGivenNames : public WidgetTest
+{
+};
+
+TEST_F(GalleryGivenNames, SomePageGivesNamesOfItsOwn)
+{
+    // Otherwise the language test above would compare nothing anywhere.
+    int given = 0;
+    Gallery::UseFont(Gallery::kPointSize);
+    for (const Gallery::Page& page : Gallery::Pages()) {
+        const Gallery::ShownPage shown(page);
+        ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
+        for (QWidget* control : Accessibility::InputControls(shown.Widget()))
+            given += control->accessibleName().isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(given, 0);
+}
 
 } // namespace
