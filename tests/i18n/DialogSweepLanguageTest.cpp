@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -98,32 +99,36 @@ QStringList Differences(const QStringList& expected, const QStringList& actual)
     return differences;
 }
 
-// Walks the dialog in English, switches to German and walks it again, then
-// back to English: German shows no English-only text, and English comes back
-// exactly as it was.
-void ExpectFollowsToGermanAndBack(const std::function<std::vector<View>()>& walk)
+// Walks the dialog in the language it was made in, switches to the other one
+// and walks it again, then back: the other language shows no text that only
+// the first one has, and the first comes back exactly as it was.
+void ExpectFollowsAndComesBack(const std::function<std::vector<View>()>& walk, const QString& from = QStringLiteral("en"),
+                               const QString& to = QStringLiteral("de"))
 {
-    const std::vector<View> english = walk();
-    ASSERT_FALSE(english.empty());
+    const bool toGerman = to == QLatin1String("de");
+    const QSet<QString>& onlyBefore = toGerman ? ShippedTexts().englishOnly : ShippedTexts().germanOnly;
+    const QSet<QString>& onlyAfter = toGerman ? ShippedTexts().germanOnly : ShippedTexts().englishOnly;
+    const std::vector<View> first = walk();
+    ASSERT_FALSE(first.empty());
 
-    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))));
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(to)));
     DeliverLanguageChange();
-    const std::vector<View> german = walk();
-    ASSERT_EQ(german.size(), english.size()) << "the language changed which views the dialog offers";
-    for (size_t i = 0; i < german.size(); ++i) {
-        SCOPED_TRACE(german[i].where.toStdString());
-        EXPECT_EQ(Among(german[i].texts, ShippedTexts().englishOnly), QStringList()) << Joined(german[i].texts);
-        EXPECT_EQ(german[i].texts.size(), english[i].texts.size()) << Joined(german[i].texts);
-        EXPECT_FALSE(Among(german[i].texts, ShippedTexts().germanOnly).isEmpty()) << Joined(german[i].texts);
+    const std::vector<View> other = walk();
+    ASSERT_EQ(other.size(), first.size()) << "the language changed which views the dialog offers";
+    for (size_t i = 0; i < other.size(); ++i) {
+        SCOPED_TRACE((other[i].where + QStringLiteral(", in ") + to).toStdString());
+        EXPECT_EQ(Among(other[i].texts, onlyBefore), QStringList()) << Joined(other[i].texts);
+        EXPECT_EQ(other[i].texts.size(), first[i].texts.size()) << Joined(other[i].texts);
+        EXPECT_FALSE(Among(other[i].texts, onlyAfter).isEmpty()) << Joined(other[i].texts);
     }
 
-    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("en"))));
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(from)));
     DeliverLanguageChange();
     const std::vector<View> back = walk();
-    ASSERT_EQ(back.size(), english.size());
+    ASSERT_EQ(back.size(), first.size());
     for (size_t i = 0; i < back.size(); ++i) {
-        SCOPED_TRACE(back[i].where.toStdString());
-        EXPECT_EQ(Differences(english[i].texts, back[i].texts), QStringList());
+        SCOPED_TRACE((back[i].where + QStringLiteral(", back in ") + from).toStdString());
+        EXPECT_EQ(Differences(first[i].texts, back[i].texts), QStringList());
     }
 }
 
@@ -131,7 +136,22 @@ TEST_P(DialogSweep, EveryVisibleTextFollowsToGermanAndBack)
 {
     const auto dialog = host.Open(DialogTest::BuiltInPresets(), DialogTest::BuiltInPresets().at(GetParam()));
     dialog->show();
-    ExpectFollowsToGermanAndBack([&] { return Walk(*dialog); });
+    ExpectFollowsAndComesBack([&] { return Walk(*dialog); });
+    dialog->hide();
+}
+
+// A dialog made while the application is German (a German host) switches to
+// English and back: the widgets that filled their lists in German follow too.
+// Its numbers are English here, so that no German number ("44,1 kHz") is taken
+// for a German text left in English.
+TEST_P(DialogSweep, MadeInGermanFollowsToEnglishAndBack)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))));
+    DeliverLanguageChange();
+    const auto dialog = host.Open(DialogTest::BuiltInPresets(), DialogTest::BuiltInPresets().at(GetParam()));
+    dialog->show();
+    ExpectFollowsAndComesBack([&] { return Walk(*dialog); }, QStringLiteral("de"), QStringLiteral("en"));
     dialog->hide();
 }
 
@@ -189,7 +209,7 @@ TEST_P(DialogSweep, EveryCodecOfTheChooserFollowsToGermanAndBack)
         ChooseIndexWithKeys(box, codec);
         // A layout shows the new codec widget by a queued call (QLayout::addChildWidget).
         QCoreApplication::processEvents();
-        ExpectFollowsToGermanAndBack([&] {
+        ExpectFollowsAndComesBack([&] {
             auto* advanced = DialogTest::Child<QAbstractButton>(*dialog, "advancedButton");
             std::vector<View> views{{QStringLiteral("chosen"), VisibleTexts(dialog.get())}};
             if (advanced && advanced->isVisible()) {
