@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 
@@ -44,12 +45,12 @@ void ExpectTabFollowsReadingOrder(const QWidget& root, const std::string& state)
 // Only that Tab reaches every control once, in whatever order.
 void ExpectTabReachesEveryControlOnce(const QWidget& root, const std::string& state)
 {
-    QStringList expected = ReadingOrder::Names(ReadingOrder::TabControls(&root));
-    ASSERT_FALSE(expected.isEmpty()) << state << ": no control to reach";
     const QList<QWidget*> controls = ReadingOrder::TabControls(&root);
-    QStringList visited = ReadingOrder::Names(ReadingOrder::TabChain(&root, controls.front()));
-    expected.sort();
-    visited.sort();
+    ASSERT_FALSE(controls.isEmpty()) << state << ": no control to reach";
+    std::vector<std::string> expected = ReadingOrder::Names(controls);
+    std::vector<std::string> visited = ReadingOrder::Names(ReadingOrder::TabChain(&root, controls.front()));
+    std::sort(expected.begin(), expected.end());
+    std::sort(visited.begin(), visited.end());
     EXPECT_EQ(visited, expected) << state;
 }
 
@@ -218,6 +219,7 @@ protected:
         for (int i = 0; i < tabs->count(); ++i) {
             ClickTab(tabs, i);
             ExpectTabFollowsReadingOrder(*tabs->widget(i), state + ", tab " + tabs->tabText(i).toStdString());
+            ExpectTabFollowsReadingOrder(dialog, state + ", the dialog on tab " + tabs->tabText(i).toStdString());
         }
     }
 

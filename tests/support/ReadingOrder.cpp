@@ -143,7 +143,10 @@ QList<QWidget*> TabChain(const QWidget* root, QWidget* start)
     QWidget* focused = QApplication::focusWidget();
     while (IsInside(root, focused) && !visited.contains(focused)) {
         visited.append(focused);
-        QTest::keyClick(focused, Qt::Key_Tab);
+        // As from a keyboard: the key goes up where the focus is by then.
+        QTest::keyPress(focused, Qt::Key_Tab);
+        if (QWidget* now = QApplication::focusWidget())
+            QTest::keyRelease(now, Qt::Key_Tab);
         focused = QApplication::focusWidget();
     }
     return visited;
@@ -164,11 +167,11 @@ QString Describe(const QWidget* control)
     return text + QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y());
 }
 
-QStringList Names(const QList<QWidget*>& controls)
+std::vector<std::string> Names(const QList<QWidget*>& controls)
 {
-    QStringList names;
+    std::vector<std::string> names;
     for (const QWidget* control : controls)
-        names << (control ? Describe(control) : QStringLiteral("<none>"));
+        names.push_back(control ? Describe(control).toStdString() : std::string("<none>"));
     return names;
 }
 

@@ -17,7 +17,10 @@
 //   const QList<QWidget*> visited = ReadingOrder::TabChain(page, expected.front());
 //   EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected));
 #include <QList>
-#include <QStringList>
+#include <QString>
+
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -31,15 +34,15 @@ QList<QWidget*> TabControls(const QWidget* root);
 // The controls in reading order, positions taken relative to root.
 QList<QWidget*> Sorted(const QWidget* root, QList<QWidget*> controls);
 
-// Puts the focus on start and presses Tab (QTest::keyClick on the focused
+// Puts the focus on start and presses Tab (QTest key events to the focused
 // widget) until the focus leaves root or comes back to a control already
 // visited; returns the focused controls inside root in the order they were
 // reached, start first. The window of root must be the active window.
 QList<QWidget*> TabChain(const QWidget* root, QWidget* start);
 
-// "QComboBox 'codecBox' in 'SettingsWidgetVideoResize'"-like names, for
+// "QComboBox 'codecBox' in 'CodecSelectionDialog' at 33,156"-like names, for
 // failure messages that say which control is out of place.
 QString Describe(const QWidget* control);
-QStringList Names(const QList<QWidget*>& controls);
+std::vector<std::string> Names(const QList<QWidget*>& controls);
 
 } // namespace ReadingOrder

@@ -1,0 +1,69 @@
+// Every gallery page, shown as the gallery renders it: Tab, from the first
+// control a person reads, visits every control the page lets Tab reach exactly
+// once, in reading order (the rule of tests/support/ReadingOrder.h), and then
+// leaves the page. The pages show each settings widget on its own, as a host
+// that uses it directly shows it.
+#include "Gallery.h"
+#include "ReadingOrder.h"
+#include "WidgetLeakCheck.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::string PageName(size_t page)
+{
+    std::string name = Gallery::Pages()[page].name.toStdString();
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
+struct PageIndex {
+    size_t page;
+};
+
+void PrintTo(const PageIndex& row, std::ostream* out)
+{
+    *out << PageName(row.page);
+}
+
+std::vector<PageIndex> EveryPage()
+{
+    std::vector<PageIndex> pages;
+    for (size_t i = 0; i < Gallery::Pages().size(); ++i)
+        pages.push_back({i});
+    return pages;
+}
+
+class GalleryTabOrderTest : public WidgetTest, public ::testing::WithParamInterface<PageIndex>
+{
+};
+
+TEST_P(GalleryTabOrderTest, TabFollowsTheReadingOrder)
+{
+    Gallery::UseFont(Gallery::kPointSize);
+    const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
+    ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
+    QWidget* const page = shown.Widget();
+    QApplication::setActiveWindow(page->window());
+    QApplication::processEvents();
+
+    const QList<QWidget*> expected = ReadingOrder::Sorted(page, ReadingOrder::TabControls(page));
+    if (expected.isEmpty())
+        return; // a page of pictures or labels only
+    const QList<QWidget*> visited = ReadingOrder::TabChain(page, expected.front());
+    EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryTabOrderTest, ::testing::ValuesIn(EveryPage()),
+                         [](const ::testing::TestParamInfo<PageIndex>& info) { return PageName(info.param.page); });
+
+} // namespace
