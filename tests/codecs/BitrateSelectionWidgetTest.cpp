@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSlider>
 #include <memory>
 
@@ -259,6 +260,29 @@ TEST_F(BitrateSelectionWidgetTest, LanguageChangeTranslatesTheFormAndKeepsTheQua
     // The label still shows the slider's quality, with the anchor in the new language.
     EXPECT_EQ(valueLabel, QStringLiteral("2 (<Low>)"));
     EXPECT_EQ(Child<QLabel>(&widget, "qualityValueLabel")->text(), QStringLiteral("2 (Low)"));
+}
+
+// The video variant's "Auto" is its own text: it follows a language change
+// and comes back, with the chosen mode unchanged and no index change that an
+// embedding widget would pass on to its sinks.
+TEST_F(BitrateSelectionWidgetTest, LanguageChangeRenamesTheAutomaticModeKeepingTheChoice)
+{
+    ModeFixture rate(false);
+    rate.Select(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+    const int automatic = rate.IndexOf(IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+    ASSERT_EQ(rate.box->itemText(automatic), QStringLiteral("Auto"));
+    QSignalSpy changes(rate.box, qOverload<int>(&QComboBox::currentIndexChanged));
+
+    QString renamed;
+    {
+        MarkingTranslator translator({"Orvex::Gui::BitrateSelectionWidget"});
+        renamed = rate.box->itemText(automatic);
+        EXPECT_EQ(rate.box->currentIndex(), automatic);
+    }
+    EXPECT_EQ(renamed, QStringLiteral("<Auto>"));
+    EXPECT_EQ(rate.box->itemText(automatic), QStringLiteral("Auto"));
+    EXPECT_EQ(rate.box->currentData().toString().toStdString(), IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO);
+    EXPECT_EQ(changes.count(), 0);
 }
 
 } // namespace
