@@ -1,7 +1,9 @@
-// Tab walks each tab page of the preset dialog in reading order, visiting every
-// control a person can reach exactly once, in the states the built-in presets
-// produce: at first show, with the advanced settings shown and hidden, after
-// another codec's widget replaced the old one, and after a switch of preset.
+// Tab walks each tab page of the preset dialog, its format panel and the whole
+// dialog in reading order, visiting every control a person can reach exactly
+// once, in the states the built-in presets produce: at first show, with the
+// advanced settings shown and hidden, after another codec's widget replaced the
+// old one, and after a switch of preset. Reading order (ReadingOrder.h): rows
+// from top to bottom, each left to right, a group box read whole in its place.
 #include "DialogTestSupport.h"
 #include "ReadingOrder.h"
 #include "WidgetLeakCheck.h"
@@ -214,8 +216,10 @@ protected:
             if (panel && panel->isVisible() && !ReadingOrder::TabControls(panel).isEmpty())
                 ExpectTabFollowsReadingOrder(*panel, state + ", format panel");
         }
-        if (tabs->isHidden())
+        if (tabs->isHidden()) {
+            ExpectTabFollowsReadingOrder(dialog, state + ", the dialog");
             return;
+        }
         for (int i = 0; i < tabs->count(); ++i) {
             ClickTab(tabs, i);
             ExpectTabFollowsReadingOrder(*tabs->widget(i), state + ", tab " + tabs->tabText(i).toStdString());
