@@ -13,6 +13,22 @@ file(GLOB PRESETUI_PUBLIC_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/includ
 add_library(PresetUI SHARED
   ${PRESETUI_SOURCES} ${PRESETUI_FORMS} ${PRESETUI_RESOURCES} ${PRESETUI_PUBLIC_HEADERS})
 add_library(PresetUI::PresetUI ALIAS PresetUI)
+# With Ninja, AUTOUIC regenerates ui_X.h only after Ninja has checked the
+# sources that include it, so a form edit took two builds to take effect.
+# Each source that includes a form's header depends on the form itself.
+foreach(source IN LISTS PRESETUI_SOURCES)
+  file(STRINGS ${source} form_includes REGEX "^#include [\"<]ui_[A-Za-z0-9_]+\\.h[\">]")
+  set(source_forms)
+  foreach(line IN LISTS form_includes)
+    string(REGEX REPLACE "^#include [\"<]ui_([A-Za-z0-9_]+)\\.h[\">].*" "\\1" form ${line})
+    if(EXISTS ${PROJECT_SOURCE_DIR}/forms/${form}.ui)
+      list(APPEND source_forms ${PROJECT_SOURCE_DIR}/forms/${form}.ui)
+    endif()
+  endforeach()
+  if(source_forms)
+    set_property(SOURCE ${source} APPEND PROPERTY OBJECT_DEPENDS ${source_forms})
+  endif()
+endforeach()
 generate_export_header(PresetUI
   BASE_NAME PRESETUI
   EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/exports/presetui_export.h)
