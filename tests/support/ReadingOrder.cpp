@@ -24,8 +24,8 @@ QRect RectIn(const QWidget* root, const QWidget* widget)
     return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
 }
 
-// The outermost group box between root and widget that is not root, or null.
-// Group boxes inside group boxes are handled by sorting the members again.
+// The outermost group box above widget and below inside (the level being
+// sorted), or null; group boxes inside it are found when its members are.
 QGroupBox* GroupBelow(const QWidget* root, const QWidget* widget, const QWidget* inside)
 {
     QGroupBox* found = nullptr;
