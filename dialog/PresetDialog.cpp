@@ -97,6 +97,10 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     GUI::FixComboBox(m_ui->presetBox);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    // The tab widget takes no focus (the form's), but a keyboard user must reach
+    // its bar to go from page to page with the arrow keys.
+    m_ui->mediaDataWidget->tabBar()->setFocusPolicy(Qt::TabFocus);
+
     m_ui->exportButton->hide();
     m_ui->importButton->hide();
     if (m_settingsManager)

@@ -317,6 +317,32 @@ TEST_P(DialogTabOrder, EveryPageAfterSwitchingFromAnotherPreset)
                                                presets->itemText(presets->currentIndex() == 0 ? 1 : 0).toStdString());
 }
 
+// A keyboard user reaches the tab bar with Tab, right after the preset row,
+// and goes from page to page with the arrow keys, each page's controls
+// following the bar.
+TEST_P(DialogTabOrder, TheArrowKeysOnTheTabBarGoFromPageToPage)
+{
+    const auto dialog = OpenShown();
+    QTabWidget* tabs = Tabs(*dialog);
+    ASSERT_NE(tabs, nullptr);
+    if (tabs->isHidden() || tabs->count() < 2)
+        return;
+    ClickTab(tabs, 0);
+    const QList<QWidget*> reached = ReadingOrder::TabChain(dialog.get(), Child<QWidget>(*dialog, "presetBox"));
+    ASSERT_TRUE(reached.contains(tabs->tabBar())) << ::testing::PrintToString(ReadingOrder::Names(reached));
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(tabs->tabBar()->hasFocus());
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    EXPECT_TRUE(tabs->widget(1)->isAncestorOf(QApplication::focusWidget()))
+        << ReadingOrder::Describe(QApplication::focusWidget()).toStdString();
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTabOrder, ::testing::ValuesIn(PresetCases()), PresetCaseName);
 
 } // namespace
