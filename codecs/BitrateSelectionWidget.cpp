@@ -28,7 +28,11 @@ BitrateSelectionWidget::BitrateSelectionWidget(bool audio, const std::string& do
     m_ui->qualityFrame->hide();
     m_ui->bitrateAudioFrame->setVisible(m_audio);
     m_ui->bitrateVideoFrame->setVisible(!m_audio);
-    // bitrateVideoDisableFrame keeps the form's visibility until a mode is chosen.
+    // The disabled placeholder stands in for the edit in the automatic mode only:
+    // shown before any mode, it put a second, greyed bitrate field under the
+    // first (in the audio variant a video field), e.g. for the automatic codec,
+    // whose constraint offers no mode at all.
+    m_ui->bitrateVideoDisableFrame->hide();
 
     m_formatter.reset(CreateBitrateUIValueFormatter());
     onBitrateTypeBoxCurrentIndexChanged(m_ui->bitrateTypeBox->currentIndex());

@@ -10,6 +10,7 @@
 #include "catalog/Catalog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -81,6 +82,14 @@ DIALOG_PAGE("dialog-mp4-video-advanced",
              [](std::shared_ptr<void>& keep) { return Dialog("mp4-h264-1080p", Tab::Video, true, keep); });
 DIALOG_PAGE("dialog-mp4-audio", "Preset dialog, MP4 H.264 1080p: Audio tab (AAC, resample)",
              [](std::shared_ptr<void>& keep) { return Dialog("mp4-h264-1080p", Tab::Audio, false, keep); });
+DIALOG_PAGE("dialog-mp4-audio-auto", "Preset dialog, MP4 H.264 1080p: Audio tab with the automatic codec chosen",
+             [](std::shared_ptr<void>& keep) {
+                 QWidget* dialog = Dialog("mp4-h264-1080p", Tab::Audio, false, keep);
+                 auto* box = dialog->findChild<QWidget*>(QStringLiteral("audioTab"))
+                                 ->findChild<QComboBox*>(QStringLiteral("codecBox"));
+                 box->setCurrentIndex(box->findData(QStringLiteral("auto")));
+                 return dialog;
+             });
 DIALOG_PAGE("dialog-dvd", "Preset dialog, DVD PAL: no tabs, the DVD format panel only",
              [](std::shared_ptr<void>& keep) { return Dialog("dvd-pal", Tab::None, false, keep); });
 DIALOG_PAGE("dialog-mp3", "Preset dialog, MP3 320 kbps: the audio tab alone, titled by its one codec",

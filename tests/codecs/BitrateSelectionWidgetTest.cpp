@@ -106,17 +106,21 @@ TEST_P(BitrateModeFrames, FollowTheSelectedMode)
 INSTANTIATE_TEST_SUITE_P(Modes, BitrateModeFrames, ::testing::ValuesIn(FrameCases()),
                          [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
-TEST_F(BitrateSelectionWidgetTest, ShowsTheVariantsFieldsBeforeAnyMode)
+// Before any mode (the automatic codec offers none) each variant shows its one
+// bitrate field: not the greyed placeholder beside it, which in the audio
+// variant would be a video field.
+TEST_F(BitrateSelectionWidgetTest, ShowsOnlyTheVariantsBitrateFieldBeforeAnyMode)
 {
     for (const bool audio : {true, false}) {
         SCOPED_TRACE(audio ? "audio" : "video");
         BitrateSelectionWidget widget(audio, kDomain);
-        EXPECT_EQ(!Child<QFrame>(&widget, "bitrateAudioFrame")->isHidden(), audio);
-        EXPECT_EQ(!Child<QFrame>(&widget, "bitrateVideoFrame")->isHidden(), !audio);
+        widget.show();
+        EXPECT_EQ(Child<QFrame>(&widget, "bitrateAudioFrame")->isVisible(), audio);
+        EXPECT_EQ(Child<QFrame>(&widget, "bitrateVideoFrame")->isVisible(), !audio);
         QFrame* const placeholder = Child<QFrame>(&widget, "bitrateVideoDisableFrame");
-        EXPECT_FALSE(placeholder->isHidden());
+        EXPECT_FALSE(placeholder->isVisible());
         EXPECT_FALSE(placeholder->isEnabled());
-        EXPECT_TRUE(Child<QFrame>(&widget, "qualityFrame")->isHidden());
+        EXPECT_FALSE(Child<QFrame>(&widget, "qualityFrame")->isVisible());
     }
 }
 

@@ -44,18 +44,6 @@ void ExpectTabFollowsReadingOrder(const QWidget& root, const std::string& state)
     EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected)) << state;
 }
 
-// Only that Tab reaches every control once, in whatever order.
-void ExpectTabReachesEveryControlOnce(const QWidget& root, const std::string& state)
-{
-    const QList<QWidget*> controls = ReadingOrder::TabControls(&root);
-    ASSERT_FALSE(controls.isEmpty()) << state << ": no control to reach";
-    std::vector<std::string> expected = ReadingOrder::Names(controls);
-    std::vector<std::string> visited = ReadingOrder::Names(ReadingOrder::TabChain(&root, controls.front()));
-    std::sort(expected.begin(), expected.end());
-    std::sort(visited.begin(), visited.end());
-    EXPECT_EQ(visited, expected) << state;
-}
-
 // --- The rule itself, on small forms --------------------------------------
 
 class ReadingOrderRule : public WidgetTest
@@ -227,15 +215,6 @@ protected:
         }
     }
 
-    static bool HasEmptyModeBox(const QWidget& page)
-    {
-        for (const QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("bitrateTypeBox"))) {
-            if (box->isVisible() && box->count() == 0)
-                return true;
-        }
-        return false;
-    }
-
     // The codec box of the chooser on the current page, if it is shown.
     static QComboBox* ShownCodecBox(QTabWidget* tabs)
     {
@@ -290,14 +269,7 @@ TEST_P(DialogTabOrder, EveryCodecTheChooserOffers)
             QWidget& page = *tabs->widget(tab);
             const std::string state = "tab " + tabs->tabText(tab).toStdString() + ", codec " +
                                       codecs->currentText().toStdString();
-            // A codec without bitrate modes (the automatic one) leaves the
-            // rate-control block as it is before any mode: its bitrate fields
-            // stand beside and below the empty mode box at once, a layout no
-            // reading order fits. Tab must still reach each control once.
-            if (HasEmptyModeBox(page))
-                ExpectTabReachesEveryControlOnce(page, state);
-            else
-                ExpectTabFollowsReadingOrder(page, state);
+            ExpectTabFollowsReadingOrder(page, state);
         }
     }
 }
