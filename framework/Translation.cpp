@@ -74,25 +74,28 @@ bool SetLanguage(const QLocale& locale)
     if (IsEnglish(locale))
         return true;
 
+    auto* library = new QTranslator(app);
+    if (!library->load(locale, QString::fromLatin1(FILE_PREFIX), QStringLiteral("_"),
+                       QString::fromLatin1(TRANSLATIONS_FOLDER))) {
+        delete library;
+        // Qt's own stay out too: a French "Annuler" beside an English dialog
+        // would be worse than English throughout.
+        LOG(WARNING) << "no translation of the preset dialog for '" << locale.name().toStdString()
+                     << "': its texts stay English";
+        return false;
+    }
+
     auto* qt = new QTranslator(app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
         QtTranslator() = qt;
     } else {
-        // Only the standard buttons and dialogs of Qt stay English.
+        // The standard buttons still follow: the library's translation carries them.
         VLOG(1) << "Qt has no translation for '" << locale.name().toStdString() << "'";
         delete qt;
     }
-
-    auto* library = new QTranslator(app);
-    if (!library->load(locale, QString::fromLatin1(FILE_PREFIX), QStringLiteral("_"),
-                       QString::fromLatin1(TRANSLATIONS_FOLDER))) {
-        delete library;
-        LOG(WARNING) << "no translation of the preset dialog for '" << locale.name().toStdString()
-                     << "': its texts stay English";
-        return false;
-    }
+    // Installed last, so it is asked first: its standard button texts win.
     QCoreApplication::installTranslator(library);
     LibraryTranslator() = library;
     return true;

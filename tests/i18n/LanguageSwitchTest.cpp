@@ -58,6 +58,7 @@ struct LanguageRow {
     const char* libraryText; // "Delete" of the preset dialog
     const char* catalogText; // "bitrateMode.cbr" of the domain "core"
     const char* catalogLanguage; // what the platform was told
+    const char* cancelText; // Qt's standard button, as the dialog's button box shows it
 };
 
 void PrintTo(const LanguageRow& row, std::ostream* os)
@@ -80,6 +81,7 @@ TEST_P(LanguageChoice, SwitchesLibraryAndCatalogTextsTogether)
     EXPECT_EQ(Translated("PresetDialog", "Delete"), QString::fromUtf8(row.libraryText));
     EXPECT_EQ(CoreText("bitrateMode.cbr"), QString::fromUtf8(row.catalogText));
     EXPECT_EQ(Orvex::Core::LocalizationLanguage(), row.catalogLanguage);
+    EXPECT_EQ(Translated("QPlatformTheme", "Cancel"), QString::fromUtf8(row.cancelText));
     if (!row.available) {
         EXPECT_TRUE(log.Contains(google::GLOG_WARNING, "no translation of the preset dialog for '" +
                                                            std::string(row.locale) + "': its texts stay English"))
@@ -90,13 +92,13 @@ TEST_P(LanguageChoice, SwitchesLibraryAndCatalogTextsTogether)
 INSTANTIATE_TEST_SUITE_P(
     Rows, LanguageChoice,
     ::testing::Values(
-        LanguageRow{"German", "de_DE", true, "Löschen", "Konstante Bitrate", "de_DE"},
+        LanguageRow{"German", "de_DE", true, "Löschen", "Konstante Bitrate", "de_DE", "Abbrechen"},
         LanguageRow{"German_of_Austria_falls_back_to_German", "de_AT", true, "Löschen", "Konstante Bitrate",
-                    "de_AT"},
-        LanguageRow{"English_is_the_source_language", "en_US", true, "Delete", "Constant bitrate", "en_US"},
-        LanguageRow{"C_is_English", "C", true, "Delete", "Constant bitrate", ""},
+                    "de_AT", "Abbrechen"},
+        LanguageRow{"English_is_the_source_language", "en_US", true, "Delete", "Constant bitrate", "en_US", "Cancel"},
+        LanguageRow{"C_is_English", "C", true, "Delete", "Constant bitrate", "", "Cancel"},
         LanguageRow{"French_has_no_translation_and_shows_English", "fr_FR", false, "Delete", "Constant bitrate",
-                    "fr_FR"}),
+                    "fr_FR", "Cancel"}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
 
 TEST_F(Language, TheLibraryShipsGermanBesideEnglish)
