@@ -4,6 +4,8 @@
 // check itself is shown to catch what it looks for on a small form.
 #include "Accessibility.h"
 #include "DialogTestSupport.h"
+#include "MarkingTranslator.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 #include "dialog/PresetNameDialog.h"
 
@@ -155,14 +157,7 @@ TEST_P(UnnamedControlCheck, FindsEveryControlWithoutAName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, UnnamedControlCheck, ::testing::ValuesIn(FormCases()),
-                         [](const ::testing::TestParamInfo<FormCase>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return TestName(info.param.what); });
 
 // --- The generated widget ----------------------------------------------------
 
@@ -289,12 +284,7 @@ TEST_P(DialogAccessibleNames, EveryControlOfEveryTabHasAName)
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogAccessibleNames,
                          ::testing::Range(size_t(0), BuiltInPresets().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name = BuiltInPresets()[info.param]->GetId();
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
+                             return TestName(BuiltInPresets()[info.param]->GetId());
                          });
 
 TEST_F(DialogAccessibleNames, TheDebugPanelAndTheAdvancedButtonHaveNames)
@@ -309,28 +299,6 @@ TEST_F(DialogAccessibleNames, TheDebugPanelAndTheAdvancedButtonHaveNames)
         EXPECT_TRUE(Accessibility::AllControlsNamed(dialog.get())) << "advanced settings hidden";
     }
 }
-
-// Marks every text in every context: a name that a widget gives in code or
-// in its form shows the mark once the language changes, and loses it again.
-class MarkEveryText : public QTranslator
-{
-public:
-    MarkEveryText()
-    {
-        QCoreApplication::installTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~MarkEveryText() override
-    {
-        QCoreApplication::removeTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
-    }
-};
 
 // The names no label gives (the lock and information buttons) are texts of
 // their own, which a screen-reader user hears in the language of the rest.
@@ -352,7 +320,7 @@ TEST_F(DialogAccessibleNames, GivenNamesFollowALanguageChange)
                     given.emplace_back(control, control->accessibleName());
             }
             {
-                const MarkEveryText marker;
+                const MarkingTranslator marker;
                 for (const auto& [control, english] : given) {
                     ASSERT_FALSE(control.isNull()) << english.toStdString();
                     const QString marked = QLatin1Char('<') + english + QLatin1Char('>');

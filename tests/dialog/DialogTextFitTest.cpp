@@ -5,6 +5,7 @@
 // than the English texts the form was drawn for).
 #include "PresetDialog.h"
 #include "PresetStorage.h"
+#include "TestName.h"
 #include "TextFit.h"
 #include "Translation.h"
 #include "WidgetLeakCheck.h"
@@ -34,15 +35,6 @@ using Orvex::Conf::ConstPresetPtr;
 const std::vector<ConstPresetPtr>& BuiltIns()
 {
     return Orvex::Platform::ActiveCatalog()->Presets();
-}
-
-std::string Identifier(std::string text)
-{
-    for (char& c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return text;
 }
 
 // A few rounds of the event loop: a layout request handled in one round posts
@@ -112,7 +104,7 @@ protected:
         if (fits || folder.isEmpty())
             return;
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string file = Identifier(std::string(test->name()) + "-" + state) + ".png";
+        const std::string file = TestName(std::string(test->name()) + "-" + state) + ".png";
         dialog.grab().save(folder + QLatin1Char('/') + QString::fromStdString(file));
     }
 
@@ -158,7 +150,7 @@ std::vector<std::string> Languages()
 // "" for the source texts, "_de" for German.
 std::string LanguageSuffix(const std::string& language)
 {
-    return language == "en" ? std::string() : "_" + Identifier(language);
+    return language == "en" ? std::string() : "_" + TestName(language);
 }
 
 struct StartCase {
@@ -191,7 +183,7 @@ std::vector<StartCase> StartCases()
 
 std::string StartCaseName(const ::testing::TestParamInfo<StartCase>& info)
 {
-    return Identifier(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) + "pt" +
+    return TestName(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) + "pt" +
            (info.param.advanced ? "_advanced" : "") + LanguageSuffix(info.param.language);
 }
 

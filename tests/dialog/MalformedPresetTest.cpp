@@ -2,6 +2,7 @@
 // it can, says so in the log, and leaves a dialog that still works.
 #include "DialogTestSupport.h"
 #include "LogCapture.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 
 #include "Preset.h"
@@ -79,11 +80,6 @@ TEST_P(MalformedPreset, LoadsAsFarAsItCanAndTheDialogGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, MalformedPreset, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<MalformedRow>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<MalformedRow>& info) { return TestName(info.param.name); });
 
 } // namespace

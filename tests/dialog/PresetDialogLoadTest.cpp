@@ -2,6 +2,7 @@
 // preset gets, and the presets the catalog does not describe well.
 #include "DialogTestSupport.h"
 #include "LogCapture.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 
 #include "FormatConstants.h"
@@ -116,12 +117,7 @@ TEST_P(CatalogPresetPanels, ShowsTheRightWidgets)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltInPreset, CatalogPresetPanels, ::testing::ValuesIn(PanelRows()),
-                         [](const ::testing::TestParamInfo<PanelRow>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<PanelRow>& info) { return TestName(info.param.name); });
 
 TEST(CatalogPresetPanelsRows, CoverEveryBuiltInPreset)
 {

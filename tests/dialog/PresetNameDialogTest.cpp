@@ -1,6 +1,7 @@
 // PresetNameDialog driven as a person would: typing, pasting, Return, clicks;
 // alerts answered through the alert box's test hook.
 #include "ActionsTestSupport.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 
 #include "AlertBox.h"
@@ -129,13 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRow{"a letter after spaces", "  x", "", true},
                       NameRow{"a letter between tabs", "", "\tx\t", true},
                       NameRow{"a non-breaking space is a character", QString(QChar(0x00A0)), "", true}),
-    [](const ::testing::TestParamInfo<NameRow>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<NameRow>& info) { return TestName(info.param.name); });
 
 TEST_F(PresetNameDialogTest, StartsWithTheWorkingCopysNameAndOkEnabled)
 {

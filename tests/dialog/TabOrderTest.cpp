@@ -6,6 +6,7 @@
 // from top to bottom, each left to right, a group box read whole in its place.
 #include "DialogTestSupport.h"
 #include "ReadingOrder.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 
 #include <QApplication>
@@ -160,12 +161,7 @@ std::vector<PresetCase> PresetCases()
 
 std::string PresetCaseName(const ::testing::TestParamInfo<PresetCase>& info)
 {
-    std::string name = BuiltInPresets()[info.param.preset]->GetId() + (info.param.advanced ? "_advanced" : "");
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
+    return TestName(BuiltInPresets()[info.param.preset]->GetId() + (info.param.advanced ? "_advanced" : ""));
 }
 
 class DialogTabOrder : public WidgetTest, public ::testing::WithParamInterface<PresetCase>

@@ -2,6 +2,7 @@
 // values all of them allow; ranges and values pass straight through.
 #include "FrameworkFixtures.h"
 #include "LogCapture.h"
+#include "TestName.h"
 
 #include "framework/ConstraintMerger.h"
 #include "framework/PropertyComboBox.h"
@@ -100,13 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Texts({"a", "a", "b"}), Texts({"a", "b", "c", "d"})},
                  {"AddValue a=String:a", "AddValue a=String:a", "AddValue b=String:b", "FinishValues"},
                  false}),
-    [](const ::testing::TestParamInfo<MergeRow>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<MergeRow>& info) { return TestName(info.param.name); });
 
 class ConstraintMergerTest : public WidgetTest
 {

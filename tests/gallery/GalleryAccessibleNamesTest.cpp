@@ -2,6 +2,8 @@
 // reader, and the names a widget gives in code or form follow a language change.
 #include "Accessibility.h"
 #include "Gallery.h"
+#include "MarkingTranslator.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 
 #include <QCoreApplication>
@@ -18,35 +20,8 @@ namespace {
 
 std::string PageName(const ::testing::TestParamInfo<size_t>& info)
 {
-    std::string name = Gallery::Pages()[info.param].name.toStdString();
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
+    return TestName(Gallery::Pages()[info.param].name.toStdString());
 }
-
-// Marks every text in every context while alive; installing and removing it
-// sends the language change to every widget.
-class MarkEveryText : public QTranslator
-{
-public:
-    MarkEveryText()
-    {
-        QCoreApplication::installTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~MarkEveryText() override
-    {
-        QCoreApplication::removeTranslator(this);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
-    }
-};
 
 class GalleryAccessibleNames : public WidgetTest, public ::testing::WithParamInterface<size_t>
 {
@@ -73,7 +48,7 @@ TEST_P(GalleryAccessibleNames, GivenNamesFollowALanguageChange)
             given.emplace_back(control, control->accessibleName());
     }
     {
-        const MarkEveryText marker;
+        const MarkingTranslator marker;
         for (const auto& [control, english] : given) {
             ASSERT_FALSE(control.isNull()) << english.toStdString();
             EXPECT_EQ(control->accessibleName().toStdString(), "<" + english.toStdString() + ">")

@@ -5,6 +5,7 @@
 // that uses it directly shows it.
 #include "Gallery.h"
 #include "ReadingOrder.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 
 #include <QApplication>
@@ -18,12 +19,7 @@ namespace {
 
 std::string PageName(size_t page)
 {
-    std::string name = Gallery::Pages()[page].name.toStdString();
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
+    return TestName(Gallery::Pages()[page].name.toStdString());
 }
 
 struct PageIndex {

@@ -3,6 +3,7 @@
 // Every page is also checked in every language the library has, since
 // translations are longer than the English texts the forms were drawn for.
 #include "Gallery.h"
+#include "TestName.h"
 #include "TextFit.h"
 #include "Translation.h"
 #include "WidgetLeakCheck.h"
@@ -48,11 +49,7 @@ std::vector<PageCase> PagesInEveryLanguage()
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
 {
-    std::string name = Gallery::Pages()[info.param.page].name.toStdString();
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
+    std::string name = TestName(Gallery::Pages()[info.param.page].name.toStdString());
     name += "_" + std::to_string(info.param.pointSize) + "pt";
     if (info.param.language != "en")
         name += "_" + info.param.language;

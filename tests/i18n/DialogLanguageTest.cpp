@@ -2,6 +2,7 @@
 // preset list, buttons (the advanced button in both states) and the codec lists
 // from the catalog, for every built-in preset, with nothing left in English.
 #include "I18nTestSupport.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 #include "tests/dialog/DialogTestSupport.h"
 
@@ -21,21 +22,10 @@ std::string Joined(const QStringList& texts)
     return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
-// The dialog is made under a German locale, as a German host would make it:
-// its numbers are German in either language.
-class DialogLanguage : public WidgetTest, public ::testing::WithParamInterface<size_t>
+class DialogLanguage : public GermanNumbersTest, public ::testing::WithParamInterface<size_t>
 {
 protected:
-    DialogLanguage() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); }
-    ~DialogLanguage() override
-    {
-        Orvex::Gui::SetLanguage(QLocale::c());
-        QLocale::setDefault(m_previousLocale);
-    }
     DialogTest::Host host;
-
-private:
-    const QLocale m_previousLocale;
 };
 
 // The items of every codec list of the dialog's streams.
@@ -99,11 +89,7 @@ TEST_P(DialogLanguage, TitlePresetListButtonsAndCodecListsFollowAndComeBack)
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogLanguage,
                          ::testing::Range(size_t(0), DialogTest::BuiltInPresets().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string id = DialogTest::BuiltInPresets().at(info.param)->GetId();
-                             for (char& c : id)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return id;
+                             return TestName(DialogTest::BuiltInPresets().at(info.param)->GetId());
                          });
 
 } // namespace

@@ -3,6 +3,7 @@
 // settings hidden and shown and with every codec the chooser offers, every
 // label, button, list entry and tool tip.
 #include "I18nTestSupport.h"
+#include "TestName.h"
 #include "WidgetLeakCheck.h"
 #include "tests/dialog/DialogTestSupport.h"
 
@@ -23,21 +24,10 @@ namespace {
 
 using namespace I18nTest;
 
-// Made under a German locale, as a German host would make it: its numbers are
-// German in either language, so only the language differs between the walks.
-class DialogSweep : public WidgetTest, public ::testing::WithParamInterface<size_t>
+class DialogSweep : public GermanNumbersTest, public ::testing::WithParamInterface<size_t>
 {
 protected:
-    DialogSweep() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); }
-    ~DialogSweep() override
-    {
-        Orvex::Gui::SetLanguage(QLocale::c());
-        QLocale::setDefault(m_previousLocale);
-    }
     DialogTest::Host host;
-
-private:
-    const QLocale m_previousLocale;
 };
 
 // One view of the dialog: which tab, whether advanced settings are shown, and
@@ -228,11 +218,7 @@ TEST_P(DialogSweep, EveryCodecOfTheChooserFollowsToGermanAndBack)
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogSweep,
                          ::testing::Range(size_t(0), DialogTest::BuiltInPresets().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string id = DialogTest::BuiltInPresets().at(info.param)->GetId();
-                             for (char& c : id)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return id;
+                             return TestName(DialogTest::BuiltInPresets().at(info.param)->GetId());
                          });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "I18nTestSupport.h"
 
+#include "Translation.h"
+
 #include "catalog/Catalog.h"
 
 #include <QAbstractButton>
@@ -142,6 +144,17 @@ void DeliverLanguageChange()
     // The application posts the change to every top-level widget.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+GermanNumbersTest::GermanNumbersTest()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+}
+
+GermanNumbersTest::~GermanNumbersTest()
+{
+    Orvex::Gui::SetLanguage(QLocale::c());
+    QLocale::setDefault(m_previousLocale);
 }
 
 } // namespace I18nTest

@@ -1,6 +1,9 @@
 #pragma once
 // What the German texts are, from the shipped files, and what a widget tree
 // shows, for tests that switch the language of open widgets.
+#include "WidgetLeakCheck.h"
+
+#include <QLocale>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -38,5 +41,18 @@ QStringList Among(const QStringList& texts, const QSet<QString>& set);
 
 // Lets posted language changes reach every widget.
 void DeliverLanguageChange();
+
+// Widgets made under a German locale, as a German host makes them: their
+// numbers are German in either language, so only the language differs
+// between English and German walks. Leaves the application in English.
+class GermanNumbersTest : public WidgetTest
+{
+protected:
+    GermanNumbersTest();
+    ~GermanNumbersTest() override;
+
+private:
+    const QLocale m_previousLocale;
+};
 
 } // namespace I18nTest

@@ -9,12 +9,14 @@
 #include <string>
 #include <utility>
 
-// While alive, "translates" every text of the given contexts to "<text>";
-// installing and removing it sends the language change to every widget, so
-// they re-translate at construction and again at destruction.
+// While alive, "translates" every text of the given contexts (of every
+// context when none is given) to "<text>"; installing and removing it sends the
+// language change to every widget, so they re-translate at construction and
+// again at destruction.
 class MarkingTranslator : public QTranslator
 {
 public:
+    MarkingTranslator() : MarkingTranslator(std::set<std::string>{}) {}
     explicit MarkingTranslator(std::set<std::string> contexts) : m_contexts(std::move(contexts))
     {
         QCoreApplication::installTranslator(this);
@@ -29,7 +31,7 @@ public:
     QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
                       int /*n*/) const override
     {
-        if (m_contexts.count(context) == 0)
+        if (!m_contexts.empty() && m_contexts.count(context) == 0)
             return {};
         return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
     }
