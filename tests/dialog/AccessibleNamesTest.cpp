@@ -43,13 +43,10 @@
 namespace {
 
 using DialogTest::BuiltInPresets;
-
-// A layout request handled in one round posts the next one up the tree.
-void Settle()
-{
-    for (int round = 0; round < 5; ++round)
-        QApplication::processEvents();
-}
+using DialogTest::ClickTab;
+using DialogTest::Settle;
+using DialogTest::ShownCodecBox;
+using DialogTest::Tabs;
 
 // --- The check finds what it looks for ------------------------------------
 
@@ -213,29 +210,6 @@ protected:
         return dialog;
     }
 
-    static QTabWidget* Tabs(const QWidget& dialog)
-    {
-        return dialog.findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
-    }
-
-    static void ClickTab(QTabWidget* tabs, int index)
-    {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-        ASSERT_EQ(tabs->currentIndex(), index);
-    }
-
-    // The chooser's codec box on a tab page, while it is shown.
-    static QComboBox* ShownCodecBox(QTabWidget* tabs, int tab)
-    {
-        for (QComboBox* box : tabs->widget(tab)->findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
-            if (box->isVisible())
-                return box;
-        }
-        return nullptr;
-    }
-
     // Every tab as the user opens it; on each, every codec of its chooser.
     static void ExpectEveryTabNamed(QWidget& dialog, const std::string& when)
     {
@@ -247,7 +221,7 @@ protected:
         for (int tab = 0; tab < tabs->count(); ++tab) {
             ClickTab(tabs, tab);
             const std::string where = when + ", tab " + tabs->tabText(tab).toStdString();
-            QComboBox* codecs = ShownCodecBox(tabs, tab);
+            QComboBox* codecs = ShownCodecBox(*tabs->widget(tab));
             if (!codecs) {
                 EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << where;
                 continue;

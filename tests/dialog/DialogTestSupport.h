@@ -8,11 +8,13 @@
 #include "catalog/Catalog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
@@ -68,6 +70,38 @@ inline QStringList TabTitles(const QWidget& dialog)
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
     return titles;
+}
+
+// A few rounds of the event loop: a layout request handled in one round posts
+// the next (a shown codec widget, a resized combo box).
+inline void Settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QApplication::processEvents();
+}
+
+inline QTabWidget* Tabs(const QWidget& dialog)
+{
+    return dialog.findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
+}
+
+// Goes to a tab page as a person does, by clicking its title.
+inline void ClickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    Settle();
+    ASSERT_EQ(tabs->currentIndex(), index);
+}
+
+// The codec chooser's box inside within (a tab page or the dialog), while it is shown.
+inline QComboBox* ShownCodecBox(const QWidget& within)
+{
+    for (QComboBox* box : within.findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
 }
 
 template <class T>

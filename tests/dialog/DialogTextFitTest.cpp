@@ -3,6 +3,7 @@
 // at the usual desktop font sizes (9 and 10 pt), with and without the advanced
 // settings shown, in every language the library has (translations are longer
 // than the English texts the form was drawn for).
+#include "DialogTestSupport.h"
 #include "PresetDialog.h"
 #include "PresetStorage.h"
 #include "TestName.h"
@@ -30,20 +31,13 @@
 
 namespace {
 
+using DialogTest::BuiltInPresets;
+using DialogTest::ClickTab;
+using DialogTest::Settle;
+using DialogTest::ShownCodecBox;
+using DialogTest::Tabs;
+
 using Orvex::Conf::ConstPresetPtr;
-
-const std::vector<ConstPresetPtr>& BuiltIns()
-{
-    return Orvex::Platform::ActiveCatalog()->Presets();
-}
-
-// A few rounds of the event loop: a layout request handled in one round posts
-// the next one up the tree, and the user sees the state after all of them.
-void Settle()
-{
-    for (int round = 0; round < 5; ++round)
-        QApplication::processEvents();
-}
 
 class DialogTextFit : public WidgetTest
 {
@@ -75,23 +69,10 @@ protected:
         m_settings->WriteBool("showAdvancedSettings", advanced);
         auto dialog = std::make_unique<Orvex::Gui::PresetDialog>(
             m_settings, Orvex::ClientAPI::PresetStorage::Create(m_folder.path().toStdString() + "/presets"),
-            BuiltIns(), start, false);
+            BuiltInPresets(), start, false);
         dialog->show();
         Settle();
         return dialog;
-    }
-
-    static QTabWidget* Tabs(const QWidget& dialog)
-    {
-        return dialog.findChild<QTabWidget*>(QStringLiteral("mediaDataWidget"));
-    }
-
-    static void ClickTab(QTabWidget* tabs, int index)
-    {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-        ASSERT_EQ(tabs->currentIndex(), index);
     }
 
     // With PRESETUI_TEXTFIT_PICTURES set to a folder, a failing state is also
@@ -163,7 +144,7 @@ struct StartCase {
 // A failing row reads as its case.
 void PrintTo(const StartCase& row, std::ostream* out)
 {
-    *out << BuiltIns()[row.preset]->GetId() << " at " << row.pointSize << " pt in " << row.language
+    *out << BuiltInPresets()[row.preset]->GetId() << " at " << row.pointSize << " pt in " << row.language
          << (row.advanced ? ", advanced settings shown" : "");
 }
 
@@ -171,7 +152,7 @@ std::vector<StartCase> StartCases()
 {
     std::vector<StartCase> cases;
     for (const std::string& language : Languages()) {
-        for (size_t i = 0; i < BuiltIns().size(); ++i) {
+        for (size_t i = 0; i < BuiltInPresets().size(); ++i) {
             for (const int pointSize : {9, 10}) {
                 for (const bool advanced : {false, true})
                     cases.push_back({i, pointSize, advanced, language});
@@ -183,7 +164,7 @@ std::vector<StartCase> StartCases()
 
 std::string StartCaseName(const ::testing::TestParamInfo<StartCase>& info)
 {
-    return TestName(BuiltIns()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) + "pt" +
+    return TestName(BuiltInPresets()[info.param.preset]->GetId()) + "_" + std::to_string(info.param.pointSize) + "pt" +
            (info.param.advanced ? "_advanced" : "") + LanguageSuffix(info.param.language);
 }
 
@@ -195,7 +176,7 @@ TEST_P(DialogTextFitAtStart, EveryTabShowsEveryTextWhole)
 {
     UseLanguage(GetParam().language);
     UsePointSize(GetParam().pointSize);
-    const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
+    const auto dialog = Open(BuiltInPresets()[GetParam().preset], GetParam().advanced);
     ExpectEveryTabFits(*dialog, "at first show");
 
     // The advanced parts appear and go while the dialog is open.
@@ -253,10 +234,10 @@ TEST_P(DialogTextFitWhileSwitching, EveryPresetAfterTheOneBefore)
 {
     UseLanguage(GetParam().language);
     UsePointSize(GetParam().pointSize);
-    const auto dialog = Open(BuiltIns().front(), false);
+    const auto dialog = Open(BuiltInPresets().front(), false);
     auto* presetBox = dialog->findChild<QComboBox*>(QStringLiteral("presetBox"));
     ASSERT_NE(presetBox, nullptr);
-    ASSERT_EQ(presetBox->count(), int(BuiltIns().size()));
+    ASSERT_EQ(presetBox->count(), int(BuiltInPresets().size()));
 
     const auto keepTab = [&] {
         QTabWidget* tabs = Tabs(*dialog);
@@ -294,17 +275,6 @@ TEST(DialogTextFitLanguages, TheLibraryHasATranslationToCheck)
 class DialogTextFitWhileChoosingCodecs : public DialogTextFit, public ::testing::WithParamInterface<StartCase>
 {
 protected:
-    // The codec box of the chooser on the tab page, while the chooser is shown
-    // (a tab with a single possible codec has none).
-    static QComboBox* ShownCodecBox(QTabWidget* tabs, int tab)
-    {
-        for (QComboBox* box : tabs->widget(tab)->findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
-            if (box->isVisible())
-                return box;
-        }
-        return nullptr;
-    }
-
     static void Press(QComboBox* box, Qt::Key key)
     {
         QTest::keyClick(box, key);
@@ -319,14 +289,14 @@ TEST_P(DialogTextFitWhileChoosingCodecs, EveryCodecOnEveryTab)
 {
     UseLanguage(GetParam().language);
     UsePointSize(GetParam().pointSize);
-    const auto dialog = Open(BuiltIns()[GetParam().preset], GetParam().advanced);
+    const auto dialog = Open(BuiltInPresets()[GetParam().preset], GetParam().advanced);
     QTabWidget* tabs = Tabs(*dialog);
     ASSERT_NE(tabs, nullptr);
     if (tabs->isHidden())
         return; // a DVD preset has no tabs and no chooser
     for (int tab = 0; tab < tabs->count(); ++tab) {
         ClickTab(tabs, tab);
-        QComboBox* codecs = ShownCodecBox(tabs, tab);
+        QComboBox* codecs = ShownCodecBox(*tabs->widget(tab));
         if (!codecs)
             continue;
         while (codecs->currentIndex() > 0) {

@@ -27,14 +27,6 @@ using namespace DialogTest;
 
 namespace {
 
-// A few rounds of the event loop: layouts settle, and widgets a change shows
-// or hides are in their final state.
-void Settle()
-{
-    for (int round = 0; round < 5; ++round)
-        QApplication::processEvents();
-}
-
 // Checks that Tab, from the first control of root in reading order, visits the
 // controls in reading order and then leaves.
 void ExpectTabFollowsReadingOrder(const QWidget& root, const std::string& state)
@@ -177,16 +169,6 @@ protected:
         return dialog;
     }
 
-    static QTabWidget* Tabs(const QWidget& dialog) { return Child<QTabWidget>(dialog, "mediaDataWidget"); }
-
-    static void ClickTab(QTabWidget* tabs, int index)
-    {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-        ASSERT_EQ(tabs->currentIndex(), index);
-    }
-
     // Every tab page of the dialog, each while it is shown, and the format
     // panel below them (a DVD preset shows that panel only).
     static void ExpectEveryPageInReadingOrder(const QWidget& dialog, const std::string& state)
@@ -209,16 +191,6 @@ protected:
             ExpectTabFollowsReadingOrder(*tabs->widget(i), state + ", tab " + tabs->tabText(i).toStdString());
             ExpectTabFollowsReadingOrder(dialog, state + ", the dialog on tab " + tabs->tabText(i).toStdString());
         }
-    }
-
-    // The codec box of the chooser on the current page, if it is shown.
-    static QComboBox* ShownCodecBox(QTabWidget* tabs)
-    {
-        for (QComboBox* box : tabs->currentWidget()->findChildren<QComboBox*>(QStringLiteral("codecBox"))) {
-            if (box->isVisible())
-                return box;
-        }
-        return nullptr;
     }
 
     Host host;
@@ -253,7 +225,7 @@ TEST_P(DialogTabOrder, EveryCodecTheChooserOffers)
         return;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         ClickTab(tabs, tab);
-        QComboBox* codecs = ShownCodecBox(tabs);
+        QComboBox* codecs = ShownCodecBox(*tabs->currentWidget());
         if (!codecs)
             continue;
         const int start = codecs->currentIndex();

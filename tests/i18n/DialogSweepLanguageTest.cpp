@@ -145,15 +145,6 @@ TEST_P(DialogSweep, MadeInGermanFollowsToEnglishAndBack)
     dialog->hide();
 }
 
-// The codec chooser shown on the current tab.
-QComboBox* ShownCodecBox(const QWidget& dialog)
-{
-    for (QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("codecBox")))
-        if (box->isVisible())
-            return box;
-    return nullptr;
-}
-
 // Moves a combo box to the entry at index with the arrow keys, as a person would.
 void ChooseIndexWithKeys(QComboBox* box, int index)
 {
@@ -179,7 +170,7 @@ TEST_P(DialogSweep, EveryCodecOfTheChooserFollowsToGermanAndBack)
     std::vector<std::pair<int, int>> choices; // tab, codec index
     for (int tab = 0; tab < tabCount; ++tab) {
         tabs->setCurrentIndex(tab);
-        if (QComboBox* box = ShownCodecBox(*probe))
+        if (QComboBox* box = DialogTest::ShownCodecBox(*probe))
             for (int codec = 0; codec < box->count(); ++codec)
                 choices.emplace_back(tab, codec);
     }
@@ -194,7 +185,7 @@ TEST_P(DialogSweep, EveryCodecOfTheChooserFollowsToGermanAndBack)
         dialog->show();
         auto* bar = DialogTest::Child<QTabWidget>(*dialog, "mediaDataWidget")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-        QComboBox* box = ShownCodecBox(*dialog);
+        QComboBox* box = DialogTest::ShownCodecBox(*dialog);
         ASSERT_NE(box, nullptr);
         ChooseIndexWithKeys(box, codec);
         // A layout shows the new codec widget by a queued call (QLayout::addChildWidget).
