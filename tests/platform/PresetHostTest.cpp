@@ -14,6 +14,7 @@
 #include "Localization.h"
 #include "Translation.h"
 #include "catalog/Catalog.h"
+#include "tests/dialog/DialogTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include <sys/stat.h>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -596,6 +598,64 @@ TEST_F(HostSessionTest, OkPrintsTheAcceptedPresetAndCancelPrintsNothing)
     }
 }
 
+
+// A German user sees the dialog's numbers with a decimal comma ("29,97 fps",
+// "44,1 kHz"); what OK prints is exactly what an English user's same choices
+// print: the comma never reaches the preset.
+TEST_F(HostSessionTest, DecimalCommaChoicesPrintTheSamePresetAsEnglishOnes)
+{
+    struct Row {
+        const char* language;
+        const char* frameRate;
+        const char* sampleRate;
+    };
+    const QLocale previous;
+    std::vector<std::string> printed;
+    for (const Row row : {Row{"de", "29,97 fps", "44,1 kHz"}, Row{"en", "29.97 fps", "44.1 kHz"}}) {
+        SCOPED_TRACE(row.language);
+        PresetHost::Options options = FolderOptions();
+        options.presetId = "mp4-h264-1080p";
+        options.language = row.language;
+        PresetHost::ApplyLanguage(options);
+        std::string out;
+        {
+            const auto session = Open(options);
+            ASSERT_TRUE(session);
+            Orvex::Gui::PresetDialog& dialog = session->Dialog();
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            auto* tabs = dialog.findChild<QTabWidget*>("mediaDataWidget");
+            ASSERT_TRUE(tabs);
+            for (const auto& [tab, box, text] : {std::make_tuple("videoTab", "frameRateBox", row.frameRate),
+                                                 std::make_tuple("audioTab", "sampleRateBox", row.sampleRate)}) {
+                auto* page = tabs->findChild<QWidget*>(tab);
+                ASSERT_TRUE(page) << tab;
+                tabs->setCurrentWidget(page);
+                auto* combo = page->findChild<QComboBox*>(box);
+                ASSERT_TRUE(combo) << box;
+                DialogTest::ChooseWithKeys(combo, QString::fromUtf8(text));
+            }
+            QTest::mouseClick(Button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+            std::ostringstream printedOut, err;
+            ASSERT_EQ(session->Finish(dialog.result(), printedOut, err), 0) << err.str();
+            out = printedOut.str();
+        }
+        // The choices reached the preset, as exact numbers.
+        EXPECT_NE(out.find(R"("fps": {"$ratio": [30000, 1001]})"), std::string::npos) << out;
+        EXPECT_NE(out.find(R"("sampleRate": 44100)"), std::string::npos) << out;
+        EXPECT_EQ(out.find("29,97"), std::string::npos) << out;
+        EXPECT_EQ(out.find("44,1"), std::string::npos) << out;
+        printed.push_back(out);
+        // The next run starts from the built-in preset again.
+        for (const auto& stored : Storage()->GetUserPresets())
+            Storage()->DeletePreset(stored);
+    }
+    Orvex::Gui::SetLanguage(QLocale::c());
+    QLocale::setDefault(previous);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_FALSE(printed[0].empty());
+    EXPECT_EQ(printed[0], printed[1]);
+}
 
 TEST_F(HostSessionTest, DeletedUserPresetStaysDeletedAfterARestart)
 {
