@@ -2,6 +2,7 @@
 // a QApplication on a headless platform, then GoogleTest.
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ int main(int argc, char** argv)
     std::unique_ptr<QApplication> app;
     if (!listing)
         app = std::make_unique<QApplication>(argc, argv);
+    // Widgets show numbers in the default locale, which follows the desktop's:
+    // a test sees the neutral one unless it picks one itself, so a German
+    // desktop does not turn "44.1 kHz" into "44,1 kHz" under every test.
+    QLocale::setDefault(QLocale::c());
     const int result = RUN_ALL_TESTS();
     app.reset();
     google::ShutdownGoogleLogging();
