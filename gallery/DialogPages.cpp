@@ -8,6 +8,7 @@
 #include "PresetStorage.h"
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
+#include "dialog/PresetNameDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,5 +102,23 @@ DIALOG_PAGE("dialog-mkv-audio", "Preset dialog, Matroska H.264 + AAC: Audio tab"
              [](std::shared_ptr<void>& keep) { return Dialog("mkv-h264-aac", Tab::Audio, false, keep); });
 DIALOG_PAGE("dialog-image-sequence", "Preset dialog, image sequence PNG: Video tab, no format panel",
              [](std::shared_ptr<void>& keep) { return Dialog("image2-png", Tab::Video, false, keep); });
+
+// The name dialog of Save as, on the catalog's list, with the name the
+// working copy brings.
+struct NamePage {
+    std::vector<ConstPresetPtr> presets = Orvex::Platform::ActiveCatalog()->Presets();
+    Orvex::Conf::PresetPtr copy;
+    std::unique_ptr<PresetNameDialog> dialog;
+};
+
+DIALOG_PAGE("dialog-save-as-name", "Save as: the name dialog, with the working copy's name",
+             [](std::shared_ptr<void>& keep) -> QWidget* {
+                 auto page = std::make_shared<NamePage>();
+                 page->copy = Orvex::Conf::Preset::Create(BuiltIn("mp4-h264-1080p")->GetPresetData());
+                 page->copy->SetName("MP4 - H.264 Full HD 1080p");
+                 page->dialog = std::make_unique<PresetNameDialog>(page->presets, page->copy);
+                 keep = page;
+                 return page->dialog.get();
+             });
 
 } // namespace
