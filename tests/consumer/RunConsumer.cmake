@@ -21,6 +21,10 @@ set(consumer_build ${WORK_DIR}/build)
 file(REMOVE_RECURSE ${WORK_DIR})
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# Hosts that load translations themselves find them installed.
+if(NOT EXISTS ${prefix}/share/PresetUI/translations/presetui_de.qm)
+  message(FATAL_ERROR "cmake --install put no presetui_de.qm under ${prefix}/share/PresetUI/translations")
+endif()
 run(${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${consumer_build} -G Ninja
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCONSUMER_SANITIZE=${SANITIZE}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)

@@ -1,15 +1,19 @@
 // Builds a property tree through the installed headers and libraries and
 // checks that it serializes and reads back, then calls into the UI library and
 // catches its exception across the library boundary; the preset dialog's
-// header compiles on its own and its exported setting keys are readable.
+// header compiles on its own and its exported setting keys are readable; the
+// installed library carries its German translation.
 #include "Exception.h"
 #include "PresetDialog.h"
 #include "PropertySerializer.h"
+#include "Translation.h"
 #include "UiHelpers.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <iostream>
 
-int main()
+int main(int argc, char** argv)
 {
     Orvex::Core::Property preset("preset");
     preset.SetChild("container", "mp4");
@@ -42,6 +46,12 @@ int main()
     if (Orvex::Gui::Settings::showAdvancedSettings != "showAdvancedSettings" ||
         Orvex::Gui::Settings::lastUsedPresetsHistoryLengthDefault != 10) {
         std::cerr << "the preset dialog's setting keys are not exported as published\n";
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    if (!Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))) ||
+        QCoreApplication::translate("PresetDialog", "Delete") != QString::fromUtf8("L\u00f6schen")) {
+        std::cerr << "the installed library does not speak German\n";
         return 1;
     }
     std::cout << text << "\n";
