@@ -48,8 +48,21 @@ set(PRESETUI_LUPDATE_OPTIONS -silent -no-obsolete -locations none)
 list(JOIN PRESETUI_LUPDATE_OPTIONS "\n" lupdate_options_text)
 file(CONFIGURE OUTPUT ${PRESETUI_TRANSLATIONS_BINARY_DIR}/presetui_lupdate_command.txt
   CONTENT "${PRESETUI_LUPDATE_EXECUTABLE}\n${lupdate_options_text}\n@${PRESETUI_LUPDATE_LIST}\n" @ONLY)
+# lupdate rewrites a file even when nothing changed, and a new date on a .ts
+# relinks the library: it works on a copy, which replaces the file only when
+# it differs.
+set(update_commands)
+file(MAKE_DIRECTORY ${PRESETUI_TRANSLATIONS_BINARY_DIR}/update)
+foreach(ts IN LISTS PRESETUI_TS_FILES)
+  get_filename_component(ts_name ${ts} NAME)
+  set(work_copy ${PRESETUI_TRANSLATIONS_BINARY_DIR}/update/${ts_name})
+  list(APPEND update_commands
+    COMMAND ${CMAKE_COMMAND} -E copy ${ts} ${work_copy}
+    COMMAND ${PRESETUI_LUPDATE_EXECUTABLE} ${PRESETUI_LUPDATE_OPTIONS} @${PRESETUI_LUPDATE_LIST} -ts ${work_copy}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${work_copy} ${ts})
+endforeach()
 add_custom_target(update_translations
-  COMMAND ${PRESETUI_LUPDATE_EXECUTABLE} ${PRESETUI_LUPDATE_OPTIONS} @${PRESETUI_LUPDATE_LIST} -ts ${PRESETUI_TS_FILES}
+  ${update_commands}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Refreshing translations/*.ts from the sources"
   VERBATIM)
