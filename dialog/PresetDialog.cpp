@@ -100,6 +100,10 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     // The tab widget takes no focus (the form's), but a keyboard user must reach
     // its bar to go from page to page with the arrow keys.
     m_ui->mediaDataWidget->tabBar()->setFocusPolicy(Qt::TabFocus);
+    // Through its bar (its focus proxy) the tab widget itself would then be a
+    // Tab stop, and one that OrderTabStops cannot place (it takes no focus):
+    // Tab after the last control went back to the bar, never to the preset row.
+    m_ui->mediaDataWidget->setFocusProxy(nullptr);
 
     m_ui->exportButton->hide();
     m_ui->importButton->hide();
