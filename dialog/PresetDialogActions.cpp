@@ -233,6 +233,12 @@ void PresetDialog::onDeleteButtonClicked()
         // The button is enabled only for user presets; built-in ones are never deleted.
         if (!listed->HasTag(IPreset::KEY_USER_PRESET))
             return;
+        // Disabled, the button would hand its focus on to the next control,
+        // which may belong to a panel that the next load deletes (a DVD
+        // preset's format panel): the focus would be left on nothing. The list,
+        // which shows what is loaded next, takes it.
+        if (m_ui->deleteButton->hasFocus())
+            m_ui->presetBox->setFocus(Qt::OtherFocusReason);
         m_ui->deleteButton->setEnabled(false);
 
         if (!m_presetStorage) {

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -45,11 +46,11 @@ QString Focused()
     return focused ? ReadingOrder::Describe(focused) : QStringLiteral("nothing");
 }
 
-// The focus is on a widget of the dialog, not on nothing and not elsewhere.
+// The focus is on a shown, enabled widget of the dialog: not on nothing, not elsewhere.
 ::testing::AssertionResult FocusIsIn(const QWidget& dialog)
 {
     const QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->window() == &dialog)
+    if (focused && focused->window() == &dialog && focused->isVisible() && focused->isEnabled())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the focus is on " << Focused().toStdString();
 }
@@ -65,6 +66,142 @@ QList<QWidget*> PressUntil(Qt::Key key, const QWidget* target, int limit, Qt::Ke
     }
     return passed;
 }
+
+// --- One session ------------------------------------------------------------
+
+class KeyboardSession : public WidgetTest
+{
+protected:
+    HostSession host;
+};
+
+// Another preset with the arrow keys, the Audio page through the tab bar, another
+// codec and a value of its widget, Save as with Space, a name and Return, Delete
+// with Space, and Escape: after every step the focus is on a control of the
+// dialog, where a person left it or on the next one.
+TEST_F(KeyboardSession, FromOpeningToEscapeWithoutTheMouse)
+{
+    const auto dialog = host.Open(BuiltIn("mp4-h264-720p"));
+    Settle();
+    auto* presets = Child<QComboBox>(*dialog, "presetBox");
+    auto* saveAs = Child<QToolButton>(*dialog, "saveAsButton");
+    auto* remove = Child<QToolButton>(*dialog, "deleteButton");
+    QTabWidget* tabs = Tabs(*dialog);
+    ASSERT_TRUE(presets && saveAs && remove && tabs);
+    ASSERT_EQ(QApplication::focusWidget(), presets) << Focused().toStdString();
+
+    const QString started = presets->currentText();
+    Press(Qt::Key_Down);
+    ASSERT_NE(presets->currentText(), started);
+    EXPECT_EQ(QApplication::focusWidget(), presets) << "after another preset: " << Focused().toStdString();
+
+    PressUntil(Qt::Key_Tab, tabs->tabBar(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar()) << Focused().toStdString();
+    const int audio = tabs->count() - 1;
+    while (tabs->currentIndex() < audio)
+        Press(Qt::Key_Right);
+    ASSERT_EQ(tabs->currentIndex(), audio);
+    Press(Qt::Key_Tab);
+    QComboBox* codecs = DialogTest::ShownCodecBox(*tabs->currentWidget());
+    ASSERT_NE(codecs, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), codecs) << Focused().toStdString();
+    const QString codecBefore = codecs->currentText();
+    Press(codecs->currentIndex() + 1 < codecs->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(codecs->currentText(), codecBefore);
+    EXPECT_EQ(QApplication::focusWidget(), codecs) << "after another codec: " << Focused().toStdString();
+
+    Press(Qt::Key_Tab);
+    auto* value = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(value, nullptr) << "after the codec box: " << Focused().toStdString();
+    ASSERT_TRUE(tabs->currentWidget()->isAncestorOf(value));
+    const QString valueBefore = value->currentText();
+    Press(value->currentIndex() + 1 < value->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(value->currentText(), valueBefore);
+    EXPECT_TRUE(DialogTest::OkButton(*dialog)->isEnabled());
+
+    PressUntil(Qt::Key_Backtab, saveAs, 20);
+    ASSERT_EQ(QApplication::focusWidget(), saveAs) << Focused().toStdString();
+    // The name dialog, answered from the keyboard where its focus is.
+    QString nameFocus;
+    bool nameDialogClosed = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        QWidget* names = QApplication::activeModalWidget();
+        if (!names)
+            return;
+        // As a window manager activates a new modal window.
+        QApplication::setActiveWindow(names);
+        Settle();
+        nameFocus = Focused();
+        Press(Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("Keys only"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        Press(Qt::Key_Return);
+        nameDialogClosed = !names->isVisible();
+        if (!nameDialogClosed)
+            Press(Qt::Key_Escape);
+    });
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(nameFocus.contains(QLatin1String("'presetNameEdit'"))) << nameFocus.toStdString();
+    ASSERT_TRUE(nameDialogClosed);
+    ASSERT_EQ(presets->currentText(), QStringLiteral("Keys only"));
+    // The offscreen platform activates no window of its own accord; a window
+    // manager gives the dialog its activation back when the modal one closes.
+    QApplication::setActiveWindow(dialog.get());
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), saveAs) << "after Save as: " << Focused().toStdString();
+
+    ASSERT_TRUE(remove->isEnabled());
+    PressUntil(Qt::Key_Tab, remove, 3);
+    ASSERT_EQ(QApplication::focusWidget(), remove) << Focused().toStdString();
+    Press(Qt::Key_Space);
+    ASSERT_EQ(presets->findText(QStringLiteral("Keys only")), -1);
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), presets) << "after Delete: " << Focused().toStdString();
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// --- Delete takes the focus away from itself ---------------------------------
+
+class DeleteWithSpace : public WidgetTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    HostSession host;
+};
+
+// Delete, disabled once it has done its work, handed the focus on to the next
+// control, and the list then loaded another preset whose panels replaced the
+// deleted one's: on a DVD preset the focus went down with its format panel.
+// The list, showing what is loaded now, keeps it.
+TEST_P(DeleteWithSpace, LeavesTheFocusOnAControlOfTheDialog)
+{
+    const Orvex::Conf::ConstPresetPtr builtIn = BuiltIn(GetParam());
+    ASSERT_NE(builtIn, nullptr);
+    std::list<std::string> tags{Orvex::Conf::IPreset::KEY_USER_PRESET};
+    const auto own = Orvex::Conf::Preset::Create(builtIn->CopyPresetData(), "user-copy", "Mine",
+                                                 builtIn->GetShortName(), tags);
+    host.storage->SetPreset(own);
+    const auto dialog = host.Open(own);
+    Settle();
+    auto* presets = Child<QComboBox>(*dialog, "presetBox");
+    auto* remove = Child<QToolButton>(*dialog, "deleteButton");
+    ASSERT_TRUE(presets && remove);
+    ASSERT_EQ(presets->currentText(), QStringLiteral("Mine"));
+    ASSERT_TRUE(remove->isEnabled());
+
+    PressUntil(Qt::Key_Tab, remove, 3);
+    ASSERT_EQ(QApplication::focusWidget(), remove) << Focused().toStdString();
+    Press(Qt::Key_Space);
+    ASSERT_EQ(presets->findText(QStringLiteral("Mine")), -1);
+    ASSERT_TRUE(FocusIsIn(*dialog));
+    EXPECT_EQ(QApplication::focusWidget(), presets) << Focused().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(UserPresets, DeleteWithSpace,
+                         ::testing::Values("mp4-h264-720p", "dvd-pal", "mp3-320"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return TestName(info.param); });
 
 // --- Round and round ------------------------------------------------------
 
