@@ -43,6 +43,20 @@ int64_t IntegerInside(double bound, bool isBottom)
         return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(rounded);
 }
+
+// A decimal integer; a whole number the validator lets through with a trailing
+// decimal point ("2,") is that number, not 0. Anything else reads as 0.
+int64_t ReadWholeNumber(const QString& text, const QLocale& locale)
+{
+    bool ok = false;
+    const qlonglong value = locale.toLongLong(text, &ok);
+    if (ok)
+        return value;
+    const double number = locale.toDouble(text, &ok);
+    if (ok && std::isfinite(number) && std::trunc(number) == number)
+        return IntegerInside(number, true);
+    return 0;
+}
 } // namespace
 
 boost::intrusive_ptr<Conf::IConstraintConsumer> PropertyEditBox::Create(QLineEdit* edit, UIValueFormatter* formatter)
@@ -98,11 +112,26 @@ void PropertyEditBox::InstallRange(bool maximum, double value)
         validator->setTop(value);
     else
         validator->setBottom(value);
+    FitDecimals(validator);
     m_edit->setValidator(validator);
     // Each bound replaces the validator; the one it replaces is dropped when it
     // is ours, so repeated constraint passes do not pile validators up.
     if (previous && previous->parent() == this)
         delete previous;
+}
+
+bool PropertyEditBox::WholeNumbersOnly() const
+{
+    // A formatter may show an integer as a fraction of a larger unit ("128,5" kbps).
+    return m_type == PropertyTypes::Int64 && !m_formatter;
+}
+
+void PropertyEditBox::FitDecimals(QDoubleValidator* validator) const
+{
+    // An integer read without a formatter has no fraction: the validator must
+    // not let one through ("2,5" would be kept on screen and read as 0).
+    if (WholeNumbersOnly() && validator->parent() == this)
+        validator->setDecimals(0);
 }
 
 Core::Property PropertyEditBox::ReadText(const QLocale& locale) const
@@ -115,7 +144,7 @@ Core::Property PropertyEditBox::ReadText(const QLocale& locale) const
     case PropertyTypes::Int64:
         if (m_formatter)
             return m_formatter->Parse(text, PropertyTypes::Int64, locale);
-        return Core::Property(std::string(), int64_t(locale.toLongLong(text.trimmed())));
+        return Core::Property(std::string(), ReadWholeNumber(text.trimmed(), locale));
     case PropertyTypes::String:
         if (m_formatter)
             return m_formatter->Parse(text, PropertyTypes::String, locale);
@@ -156,6 +185,9 @@ void PropertyEditBox::SetValue(const Core::Property& value)
         break;
     case PropertyTypes::Int64:
         text = m_formatter ? m_formatter->FormatValue(value, locale) : locale.toString(qlonglong(value.GetInt64()));
+        // The range came first, while the type was not known yet.
+        if (auto* range = qobject_cast<QDoubleValidator*>(const_cast<QValidator*>(m_edit->validator())))
+            FitDecimals(range);
         break;
     case PropertyTypes::String: {
         // A text is not held to a numeric range.
@@ -170,6 +202,7 @@ void PropertyEditBox::SetValue(const Core::Property& value)
         LOG(INFO) << "Call with unsupported type.";
         break;
     }
+    m_textLocale = locale;
     m_edit->setText(text);
     onTextEditFinished();
 }
@@ -238,9 +271,9 @@ void PropertyEditBox::ApplyLocale()
             range->setLocale(NumberLocale(m_edit));
         return;
     }
-    // The shown number was written in the old locale, which the validator still holds.
-    const QLocale previous = range ? range->locale() : NumberLocale(m_edit);
-    const Core::Property value = ReadText(previous);
+    // The shown number was written in the old locale; the line edit already
+    // reports the new one, and without a range there is no validator holding it.
+    const Core::Property value = ReadText(m_textLocale);
     if (range && range->parent() == this)
         range->setLocale(NumberLocale(m_edit));
     if (!value.IsEmpty())

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QDoubleValidator;
+
 namespace Orvex {
 namespace Gui {
 class UIValueFormatter;
@@ -18,8 +20,9 @@ class UIValueFormatter;
 /// edit's textEdited signal, so it reaches the owner's edit handler as if typed.
 ///
 /// Numbers are shown, validated and read in the line edit's locale() (its
-/// decimal point and digits, no group separators); a change of that locale
-/// shows the value again in the new one.
+/// decimal point and digits, no group separators; an Int64 without a formatter
+/// takes no decimal point at all); a change of that locale shows the value
+/// again in the new one.
 ///
 /// The correction runs on editingFinished and after every SetValue. A plain
 /// QLineEdit does not emit editingFinished for text its validator finds out of
@@ -64,11 +67,15 @@ private:
     /// After the line edit's locale changed: the validator and the text follow it.
     void ApplyLocale();
     void InstallRange(bool maximum, double value);
+    /// Int64 shown without a formatter: the text is a whole number.
+    bool WholeNumbersOnly() const;
+    void FitDecimals(QDoubleValidator* validator) const;
 
     QPointer<QLineEdit> m_edit; // not owned: belongs to the widget's form
     Core::Property m_value;
     PropertyTypes m_type = PropertyTypes::String;
     UIValueFormatter* m_formatter; // not owned, may be null
+    QLocale m_textLocale = QLocale::c(); // the locale the shown number was written in
     bool m_fixing = false; // a correction is being shown: do not correct again
 };
 

@@ -110,6 +110,32 @@ TEST_P(LocaleNumbers, FormatterTextsReadBackInTheSameLocale)
     EXPECT_EQ(edit->text(), typed);
 }
 
+// An integer field (the generated widget's, or a resize width without a
+// formatter) reads whole numbers only: what its validator lets through must
+// not read as another number (a typed "2,5" was kept on screen and stored as 0).
+TEST_P(LocaleNumbers, IntegerFieldTakesNoFractionAndReadsWhatItShows)
+{
+    const QString point = form.locale().decimalPoint();
+    auto* edit = new QLineEdit(&form);
+    const auto control = PropertyEditBox::Create(edit);
+    control->SetMinimum(int64_t(0));
+    control->SetMaximum(int64_t(10000));
+    control->SetValue(Property("", int64_t(1920)));
+
+    // No digit after the decimal point gets in; a whole number ending in the
+    // point (which the validator cannot refuse while typing) is that number.
+    Type(*edit, QStringLiteral("2") + point + QStringLiteral("5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("2") + point);
+    EXPECT_EQ(control->GetValue(), Property("", int64_t(2)));
+
+    // Pasted "1920,0" (or "1920.0") is refused whole, the value is kept.
+    control->SetValue(Property("", int64_t(1920)));
+    edit->selectAll();
+    edit->insert(QStringLiteral("1280") + point + QStringLiteral("0"));
+    EXPECT_EQ(edit->text().toStdString(), "1920");
+    EXPECT_EQ(control->GetValue(), Property("", int64_t(1920)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleNumbers,
     ::testing::Values(LocaleRow{"German", "de_DE", "2,5", "3,5", QString::fromUtf8("44,1 kHz")},
@@ -134,23 +160,50 @@ TEST(LocaleNumberParsing, GroupSeparatorsAreNeitherWrittenNorRead)
 }
 
 // A locale set on the form after the value is shown: the text follows, and the
-// validator with it, so the shown text is still accepted and reads back.
+// validator with it, so the shown text is still accepted and reads back. The
+// old text is read in the locale it was written in, with or without a range
+// (without one the German "12,75" was read as C, and the value became 0).
 TEST_F(WidgetTest, ALocaleChangeShowsTheValueInTheNewLocale)
 {
-    QWidget form;
-    form.setLocale(QLocale::c());
-    auto* edit = new QLineEdit(&form);
-    const auto control = PropertyEditBox::Create(edit);
-    control->SetMinimum(0.0);
-    control->SetMaximum(100.0);
-    control->SetValue(Property("", 12.75));
-    ASSERT_EQ(edit->text(), QStringLiteral("12.75"));
+    struct Row {
+        const char* name;
+        bool withRange;
+        bool withBitrateFormatter;
+        Property value;
+        const char* from;
+        QString before;
+        const char* to;
+        QString after;
+    };
+    const Row rows[] = {
+        {"double with a range, C to German", true, false, Property("", 12.75), "C", "12.75", "de_DE", "12,75"},
+        {"double with a range, German to C", true, false, Property("", 12.75), "de_DE", "12,75", "C", "12.75"},
+        {"double without a range, German to C", false, false, Property("", 12.75), "de_DE", "12,75", "C", "12.75"},
+        {"double without a range, German to Swiss", false, false, Property("", 12.75), "de_DE", "12,75", "de_CH",
+         "12.75"},
+        {"bitrate without a range, French to C", false, true, Property("", int64_t(128500)), "fr_FR", "128,5", "C",
+         "128.5"},
+    };
+    const std::unique_ptr<UIValueFormatter> bitrate(Orvex::Gui::CreateBitrateUIValueFormatter());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget form;
+        form.setLocale(QLocale(QString::fromLatin1(row.from)));
+        auto* edit = new QLineEdit(&form);
+        const auto control = PropertyEditBox::Create(edit, row.withBitrateFormatter ? bitrate.get() : nullptr);
+        if (row.withRange) {
+            control->SetMinimum(0.0);
+            control->SetMaximum(100.0);
+        }
+        control->SetValue(row.value);
+        ASSERT_EQ(edit->text().toStdString(), row.before.toStdString());
 
-    form.setLocale(QLocale(QStringLiteral("de_DE")));
+        form.setLocale(QLocale(QString::fromLatin1(row.to)));
 
-    EXPECT_EQ(edit->text(), QStringLiteral("12,75"));
-    EXPECT_TRUE(edit->hasAcceptableInput());
-    EXPECT_EQ(control->GetValue(), Property("", 12.75));
+        EXPECT_EQ(edit->text().toStdString(), row.after.toStdString());
+        EXPECT_TRUE(!row.withRange || edit->hasAcceptableInput());
+        EXPECT_EQ(control->GetValue(), row.value) << Describe(control->GetValue());
+    }
 }
 
 // The generated widget's edit field, made while the application's default
