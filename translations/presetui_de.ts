@@ -38,6 +38,10 @@
         <source>Codec information</source>
         <translation>Codec-Informationen</translation>
     </message>
+    <message>
+        <source>If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format.</source>
+        <translation>Wenn möglich, wird die Audiospur der Quelle ohne Neukodierung in die Ausgabedatei übernommen. Andernfalls wird sie in den Standardcodec des gewählten Formats umgewandelt.</translation>
+    </message>
 </context>
 <context>
     <name>DynamicSettingsWidget</name>

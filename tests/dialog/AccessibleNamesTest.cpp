@@ -214,6 +214,7 @@ protected:
     static void ExpectEveryTabNamed(QWidget& dialog, const std::string& when)
     {
         EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << when << ", as shown";
+        EXPECT_TRUE(Accessibility::AllDescriptionsPlain(&dialog)) << when << ", as shown";
         QTabWidget* tabs = Tabs(dialog);
         ASSERT_NE(tabs, nullptr);
         if (tabs->isHidden())
@@ -224,6 +225,7 @@ protected:
             QComboBox* codecs = ShownCodecBox(*tabs->widget(tab));
             if (!codecs) {
                 EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << where;
+                EXPECT_TRUE(Accessibility::AllDescriptionsPlain(&dialog)) << where;
                 continue;
             }
             codecs->setFocus();
@@ -236,6 +238,10 @@ protected:
             }
             for (;;) {
                 EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog))
+                    << where << ", codec " << codecs->currentText().toStdString();
+                // A rich-text tool tip is the description a screen reader
+                // falls back on, and it reads the markup out.
+                EXPECT_TRUE(Accessibility::AllDescriptionsPlain(&dialog))
                     << where << ", codec " << codecs->currentText().toStdString();
                 const int before = codecs->currentIndex();
                 QTest::keyClick(codecs, Qt::Key_Down);

@@ -5,6 +5,7 @@
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace Accessibility {
@@ -132,6 +133,27 @@ QStringList UnnamedControls(QWidget* root)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << unnamed.size() << " control(s) without an accessible name:\n  "
                                          << unnamed.join(QStringLiteral("\n  ")).toStdString();
+}
+
+QStringList MarkedUpDescriptions(QWidget* root)
+{
+    QStringList marked;
+    for (QWidget* control : InputControls(root)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        const QString description = iface ? iface->text(QAccessible::Description) : QString();
+        if (Qt::mightBeRichText(description))
+            marked << QStringLiteral("%1: \"%2\"").arg(Describe(control), description.left(60));
+    }
+    return marked;
+}
+
+::testing::AssertionResult AllDescriptionsPlain(QWidget* root)
+{
+    const QStringList marked = MarkedUpDescriptions(root);
+    if (marked.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << marked.size() << " control(s) described in markup:\n  "
+                                         << marked.join(QStringLiteral("\n  ")).toStdString();
 }
 
 QString Describe(const QWidget* control)

@@ -44,6 +44,13 @@ QStringList UnnamedControls(QWidget* root);
 // Success when UnnamedControls finds nothing; otherwise its lines.
 ::testing::AssertionResult AllControlsNamed(QWidget* root);
 
+// One line per input control whose description (its accessibleDescription,
+// else its tool tip) is rich text: a screen reader reads the markup out.
+QStringList MarkedUpDescriptions(QWidget* root);
+
+// Success when MarkedUpDescriptions finds nothing; otherwise its lines.
+::testing::AssertionResult AllDescriptionsPlain(QWidget* root);
+
 // "QComboBox 'codecBox' in QFrame 'base' < SettingsWidgetAudioCodec ''": the
 // class and object name of the control and of each parent up to its window.
 QString Describe(const QWidget* control);
