@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -56,6 +57,16 @@ bool IsEnglish(const QLocale& locale)
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
+// The language of the translation that was found ("de" of "presetui_de.qm").
+// The system locale lists the user's further languages too (LANGUAGE=fr_CH:fr:de),
+// so the file may be of one of those rather than of the locale's own language.
+QString FoundLanguage(const QTranslator& translator)
+{
+    const QString prefix = QString::fromLatin1(FILE_PREFIX) + QLatin1Char('_');
+    const QString base = QFileInfo(translator.filePath()).completeBaseName();
+    return base.startsWith(prefix) ? base.mid(prefix.size()) : QString();
+}
+
 } // namespace
 
 bool SetLanguage(const QLocale& locale)
@@ -66,18 +77,20 @@ bool SetLanguage(const QLocale& locale)
                      << "': the texts can be translated only once the application exists";
         return false;
     }
-    // Catalog texts first: widgets re-read them when the language change reaches them.
-    Core::SetLocalizationLanguage(locale.language() == QLocale::C ? std::string() : locale.name().toStdString());
-
+    // Catalog texts before the translators: widgets re-read them when the
+    // language change reaches them.
     Remove(LibraryTranslator());
     Remove(QtTranslator());
-    if (IsEnglish(locale))
+    if (IsEnglish(locale)) {
+        Core::SetLocalizationLanguage(locale.language() == QLocale::C ? std::string() : locale.name().toStdString());
         return true;
+    }
 
     auto* library = new QTranslator(app);
     if (!library->load(locale, QString::fromLatin1(FILE_PREFIX), QStringLiteral("_"),
                        QString::fromLatin1(TRANSLATIONS_FOLDER))) {
         delete library;
+        Core::SetLocalizationLanguage(locale.name().toStdString());
         // Qt's own stay out too: a French "Annuler" beside an English dialog
         // would be worse than English throughout.
         LOG(WARNING) << "no translation of the preset dialog for '" << locale.name().toStdString()
@@ -85,8 +98,19 @@ bool SetLanguage(const QLocale& locale)
         return false;
     }
 
+    // The catalog texts and Qt's own in the language of the translation found,
+    // not in a first choice it has no file for: a German dialog with English
+    // codec lists and French buttons otherwise.
+    const QString found = FoundLanguage(*library);
+    const bool further = !found.isEmpty() && QLocale(found).language() != locale.language();
+    const QLocale language = further ? QLocale(found) : locale;
+    if (further)
+        VLOG(1) << "no translation for '" << locale.name().toStdString() << "'; the user's further language '"
+                << found.toStdString() << "' has one";
+    Core::SetLocalizationLanguage(further ? found.toStdString() : locale.name().toStdString());
+
     auto* qt = new QTranslator(app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
         QtTranslator() = qt;

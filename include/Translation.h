@@ -23,7 +23,9 @@ namespace Gui {
 /// Installs the translators of the locale's language, replacing the ones a
 /// previous call installed, and switches the catalog texts to it. English (and
 /// the C locale) removes them: the source texts are English. Call it on the GUI
-/// thread once a QCoreApplication exists.
+/// thread once a QCoreApplication exists. The system locale also lists the
+/// user's further languages (LANGUAGE=fr_CH:fr:de): when the translation found
+/// is of one of those, the catalog texts and Qt's own follow that language.
 /// \return false, with a warning, when the library has no translation for the
 /// language (its texts stay English) or there is no application yet.
 PRESETUI_EXPORT bool SetLanguage(const QLocale& locale);

@@ -1,0 +1,70 @@
+// The system locale lists the user's further languages: a French-speaking
+// Swiss desktop with LANGUAGE=fr_CH:fr:de gets the German translation, and the
+// catalog texts and Qt's own texts must then be German too, not English and
+// French beside a German dialog. The system locale is read once per process,
+// so the test runs itself again in such an environment.
+
+#include "Localization.h"
+#include "Translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const CHILD_MARK = "PRESETUI_TEST_SYSTEM_LANGUAGE";
+
+std::string Text(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+// What the German files say for a text of Qt's own, or nothing without them.
+std::string QtGerman(const char* context, const char* source)
+{
+    QTranslator german;
+    if (!german.load(QStringLiteral("qtbase_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return std::string();
+    return german.translate(context, source).toStdString();
+}
+
+// In the child: the desktop's locale as a host passes it by default.
+void ExpectOneLanguageFromTheSystemLocale()
+{
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale::system())) << QLocale::system().name().toStdString();
+    EXPECT_EQ(Text("PresetDialog", "Delete"), "Löschen");
+    EXPECT_EQ(Orvex::Core::GetLocalizationManagerForDomain("core").Translate("bitrateMode.cbr"), "Konstante Bitrate");
+    const std::string qtGerman = QtGerman("QLineEdit", "&Undo");
+    if (!qtGerman.empty())
+        EXPECT_EQ(Text("QLineEdit", "&Undo"), qtGerman);
+    Orvex::Gui::SetLanguage(QLocale::c());
+}
+
+TEST(SystemLanguage, AFurtherLanguageOfTheUserTranslatesEverything)
+{
+    if (qEnvironmentVariableIsSet(CHILD_MARK)) {
+        ExpectOneLanguageFromTheSystemLocale();
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("fr_CH.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr_CH:fr:de"));
+    environment.insert(QString::fromLatin1(CHILD_MARK), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SystemLanguage.AFurtherLanguageOfTheUserTranslatesEverything")});
+    ASSERT_TRUE(child.waitForFinished(60000)) << child.errorString().toStdString();
+    const std::string output = child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+} // namespace
