@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <algorithm>
 #include <boost/format.hpp>
@@ -44,6 +45,14 @@ const std::string& WidthKey()
 const std::string& HeightKey()
 {
     return Conf::IFormatCodecVideo::TAG_HEIGHT;
+}
+
+// The help is a rich-text tool tip; a screen reader, which would read its
+// markup out, gets the words alone as the button's description.
+void SetHelp(QWidget* button, const QString& help)
+{
+    button->setToolTip(help);
+    button->setAccessibleDescription(QTextDocumentFragment::fromHtml(help).toPlainText());
 }
 
 // A concrete size as a constraint offers it.
@@ -244,7 +253,7 @@ void SettingsWidgetVideoResize::changeEvent(QEvent* event)
         // The help of the chosen entry, which the form does not know.
         const Property frameSize = m_frameSizeBox ? m_frameSizeBox->GetValue() : Property();
         if (frameSize.Type() == PropertyTypes::String && !FrameSizeHelp(frameSize.GetString()).isEmpty())
-            m_ui->moreFrameSizeInfoButton->setToolTip(FrameSizeHelp(frameSize.GetString()));
+            SetHelp(m_ui->moreFrameSizeInfoButton, FrameSizeHelp(frameSize.GetString()));
     });
 }
 
@@ -353,11 +362,11 @@ void SettingsWidgetVideoResize::FramesizeUpdated()
         std::vector<std::string> modes;
         if (frameSize == FRAME_SIZE_SMART_FIT) {
             modes = {IResize::MODE_SMART_FIT};
-            m_ui->moreFrameSizeInfoButton->setToolTip(FrameSizeHelp(frameSize));
+            SetHelp(m_ui->moreFrameSizeInfoButton, FrameSizeHelp(frameSize));
             m_ui->moreFrameSizeInfoButton->show();
         } else if (frameSize == FRAME_SIZE_UP_TO) {
             modes = {IResize::MODE_UP_TO};
-            m_ui->moreFrameSizeInfoButton->setToolTip(FrameSizeHelp(frameSize));
+            SetHelp(m_ui->moreFrameSizeInfoButton, FrameSizeHelp(frameSize));
             m_ui->moreFrameSizeInfoButton->show();
         } else {
             modes = {IResize::MODE_LETTERBOX, IResize::MODE_STRETCH, IResize::MODE_CROP, IResize::MODE_AUTO};

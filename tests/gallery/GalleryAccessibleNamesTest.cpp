@@ -1,5 +1,5 @@
-// Every control on every gallery page is announced with a name by a screen
-// reader, and the names a widget gives in code or form follow a language change.
+// Every control on every gallery page is announced with a name (and any
+// description in plain words) by a screen reader, and the names a widget gives in code or form follow a language change.
 #include "Accessibility.h"
 #include "Gallery.h"
 #include "MarkingTranslator.h"
@@ -33,6 +33,8 @@ TEST_P(GalleryAccessibleNames, EveryControlHasAName)
     const Gallery::ShownPage shown(Gallery::Pages()[GetParam()]);
     ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
     EXPECT_TRUE(Accessibility::AllControlsNamed(shown.Widget()));
+    // A rich-text tool tip, which a screen reader reads as the description, markup and all.
+    EXPECT_TRUE(Accessibility::AllDescriptionsPlain(shown.Widget()));
 }
 
 // A name no label gives (the lock, help and colour buttons, the caption field)
