@@ -104,6 +104,8 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     // Tab stop, and one that OrderTabStops cannot place (it takes no focus):
     // Tab after the last control went back to the bar, never to the preset row.
     m_ui->mediaDataWidget->setFocusProxy(nullptr);
+    // The same for the button box, through OK: Tab went from Cancel to OK and back.
+    m_ui->buttonBox->setFocusProxy(nullptr);
 
     m_ui->exportButton->hide();
     m_ui->importButton->hide();

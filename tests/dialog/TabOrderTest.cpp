@@ -28,13 +28,19 @@ using namespace DialogTest;
 namespace {
 
 // Checks that Tab, from the first control of root in reading order, visits the
-// controls in reading order and then leaves.
+// controls in reading order and then leaves; a window's last control leads
+// round to its first.
 void ExpectTabFollowsReadingOrder(const QWidget& root, const std::string& state)
 {
     const QList<QWidget*> expected = ReadingOrder::Sorted(&root, ReadingOrder::TabControls(&root));
     ASSERT_FALSE(expected.isEmpty()) << state << ": no control to reach";
     const QList<QWidget*> visited = ReadingOrder::TabChain(&root, expected.front());
     EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected)) << state;
+    if (root.isWindow() && visited == expected) {
+        const QWidget* next = QApplication::focusWidget();
+        EXPECT_EQ(next, expected.front()) << state << ": Tab after the last control went to "
+                                          << (next ? ReadingOrder::Describe(next).toStdString() : "nothing");
+    }
 }
 
 // --- The rule itself, on small forms --------------------------------------
