@@ -1,7 +1,7 @@
 // Every gallery page, shown as the gallery renders it: Tab, from the first
 // control a person reads, visits every control the page lets Tab reach exactly
 // once, in reading order (the rule of tests/support/ReadingOrder.h), and then
-// leaves the page. The pages show each settings widget on its own, as a host
+// leaves the page or comes round to its first control. The pages show each settings widget on its own, as a host
 // that uses it directly shows it.
 #include "Gallery.h"
 #include "ReadingOrder.h"
@@ -57,6 +57,12 @@ TEST_P(GalleryTabOrderTest, TabFollowsTheReadingOrder)
         return; // a page of pictures or labels only
     const QList<QWidget*> visited = ReadingOrder::TabChain(page, expected.front());
     EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected));
+    // Past the last control Tab leaves the page or, where the page is all its
+    // window holds, comes round to the first: never back to one in the middle.
+    const QWidget* next = QApplication::focusWidget();
+    if (visited == expected && next && page->isAncestorOf(next))
+        EXPECT_EQ(next, expected.front()) << "Tab after the last control went to "
+                                          << ReadingOrder::Describe(next).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTabOrderTest, ::testing::ValuesIn(EveryPage()),
