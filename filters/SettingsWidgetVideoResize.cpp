@@ -498,8 +498,10 @@ void SettingsWidgetVideoResize::UpdateProportion()
 {
     const bool checked = m_ui->keepRatioCheckBox->isChecked();
     if (checked) {
-        const int width = m_ui->widthEdit->text().toInt(nullptr, 10);
-        const int height = m_ui->heightEdit->text().toInt(nullptr, 10);
+        // In the edits' locale, as they show the numbers: its digits may not be
+        // the C ones ("١٩٢٠" in Arabic), which would read as 0.
+        const int width = m_ui->widthEdit->locale().toInt(m_ui->widthEdit->text());
+        const int height = m_ui->heightEdit->locale().toInt(m_ui->heightEdit->text());
         m_proportion = double(width != 0 ? width : 1) / double(height != 0 ? height : 1);
     }
     if (m_settings)
