@@ -215,7 +215,8 @@ protected:
 // list; Shift+Tab passes the same controls the other way. The tab bar came
 // round again in place of the list: the tab widget, a stop through its bar,
 // stood after the last control, so after one round the preset row (and Save
-// as and Delete with it) could not be reached with Tab.
+// as and Delete with it) could not be reached with Tab. Once OK was enabled,
+// the button box did the same through OK: Tab went from Cancel to OK and back.
 TEST_P(TabGoesRound, ThroughTheWholeDialogBothWays)
 {
     const auto dialog = host.Open(BuiltInPresets()[GetParam()]);
@@ -225,7 +226,13 @@ TEST_P(TabGoesRound, ThroughTheWholeDialogBothWays)
     ASSERT_EQ(QApplication::focusWidget(), presets) << Focused().toStdString();
     const int limit = 2 * ReadingOrder::TabControls(dialog.get()).size() + 2;
 
-    for (const int round : {1, 2}) {
+    for (const int round : {1, 2, 3}) {
+        if (round == 3) {
+            // Another preset and back: OK is enabled from then on.
+            Press(Qt::Key_Down);
+            Press(Qt::Key_Up);
+            ASSERT_TRUE(DialogTest::OkButton(*dialog)->isEnabled());
+        }
         Press(Qt::Key_Tab);
         QList<QWidget*> forward{QApplication::focusWidget()};
         forward += PressUntil(Qt::Key_Tab, presets, limit);
