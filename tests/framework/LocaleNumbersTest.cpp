@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleNumbers,
     ::testing::Values(LocaleRow{"German", "de_DE", "2,5", "3,5", QString::fromUtf8("44,1 kHz")},
                       LocaleRow{"French", "fr_FR", "2,5", "3,5", QString::fromUtf8("44,1 kHz")},
+                      LocaleRow{"Swiss_German", "de_CH", "2.5", "3.5", QStringLiteral("44.1 kHz")},
                       LocaleRow{"C", "C", "2.5", "3.5", QStringLiteral("44.1 kHz")}),
     [](const ::testing::TestParamInfo<LocaleRow>& info) { return std::string(info.param.name); });
 
