@@ -146,7 +146,12 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
         m_tabs[1].codecDialog = m_audioCodecDialog;
     }
 
+    // Each load enables Delete for a user preset; with nothing listed there is
+    // nothing to delete, and no load orders the tab stops.
+    m_ui->deleteButton->setEnabled(false);
     FillPresetsComboBox(m_startPreset ? m_startPreset->GetId() : std::string());
+    if (m_ui->presetBox->count() == 0)
+        DialogDetail::OrderTabStops(this);
 
     m_ui->buttonBox->button(QDialogButtonBox::Ok)->setProperty("SubStyle", "Ok");
     m_ui->buttonBox->button(QDialogButtonBox::Cancel)->setProperty("SubStyle", "Cancel");
@@ -302,6 +307,7 @@ void PresetDialog::ShowNoPreset()
     m_ui->initialData->clear();
     m_ui->json->clear();
     UpdateAdvancedButton();
+    DialogDetail::OrderTabStops(this); // the form's tabs are back, in the order of their last placing
     adjustSize();
 }
 

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace ActionsTest;
@@ -202,6 +203,64 @@ TEST_P(DeleteWithSpace, LeavesTheFocusOnAControlOfTheDialog)
 INSTANTIATE_TEST_SUITE_P(UserPresets, DeleteWithSpace,
                          ::testing::Values("mp4-h264-720p", "dvd-pal", "mp3-320"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return TestName(info.param); });
+
+// --- Nothing listed -----------------------------------------------------------
+
+struct EmptyCase {
+    const char* name;
+    bool deleteTheLast; // else opened on an empty list
+};
+
+void PrintTo(const EmptyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NothingListed : public WidgetTest, public ::testing::WithParamInterface<EmptyCase>
+{
+protected:
+    HostSession host;
+};
+
+// With no preset to load the tab stops were never put in order (Tab went from
+// Delete to the advanced button at the bottom, then up to the tab bar), and
+// on an empty list Delete offered itself though it has nothing to delete.
+TEST_P(NothingListed, TabFollowsTheReadingOrderAndDeleteIsUnavailable)
+{
+    std::vector<Orvex::Conf::ConstPresetPtr> listed;
+    Orvex::Conf::ConstPresetPtr start;
+    if (GetParam().deleteTheLast) {
+        std::list<std::string> tags{Orvex::Conf::IPreset::KEY_USER_PRESET};
+        start = Orvex::Conf::Preset::Create(BuiltIn("dvd-pal")->CopyPresetData(), "only", "Only", "DVD", tags);
+        host.storage->SetPreset(start);
+        listed.push_back(start);
+    }
+    const auto dialog =
+        HostSession::Show(std::make_unique<Orvex::Gui::PresetDialog>(host.settings, host.storage, listed, start, false));
+    Settle();
+    auto* presets = Child<QComboBox>(*dialog, "presetBox");
+    auto* remove = Child<QToolButton>(*dialog, "deleteButton");
+    ASSERT_TRUE(presets && remove);
+    if (GetParam().deleteTheLast) {
+        PressUntil(Qt::Key_Tab, remove, 3);
+        ASSERT_EQ(QApplication::focusWidget(), remove) << Focused().toStdString();
+        Press(Qt::Key_Space);
+    }
+    ASSERT_EQ(presets->count(), 0);
+    EXPECT_FALSE(remove->isEnabled());
+
+    const QList<QWidget*> expected = ReadingOrder::Sorted(dialog.get(), ReadingOrder::TabControls(dialog.get()));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(ReadingOrder::Names(ReadingOrder::TabChain(dialog.get(), expected.front())),
+              ReadingOrder::Names(expected));
+    EXPECT_EQ(QApplication::focusWidget(), expected.front())
+        << "Tab past the last control went to " << Focused().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, NothingListed,
+                         ::testing::Values(EmptyCase{"opened_on_an_empty_list", false},
+                                           EmptyCase{"after_deleting_the_last_preset", true}),
+                         [](const ::testing::TestParamInfo<EmptyCase>& info) { return std::string(info.param.name); });
 
 // --- Round and round ------------------------------------------------------
 
