@@ -60,9 +60,10 @@ TEST_P(GalleryTabOrderTest, TabFollowsTheReadingOrder)
     // Past the last control Tab leaves the page or, where the page is all its
     // window holds, comes round to the first: never back to one in the middle.
     const QWidget* next = QApplication::focusWidget();
-    if (visited == expected && next && page->isAncestorOf(next))
+    if (visited == expected && next && page->isAncestorOf(next)) {
         EXPECT_EQ(next, expected.front()) << "Tab after the last control went to "
                                           << ReadingOrder::Describe(next).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryTabOrderTest, ::testing::ValuesIn(EveryPage()),

@@ -38,8 +38,9 @@ void ExpectOneLanguageFromTheSystemLocale()
     EXPECT_EQ(Text("PresetDialog", "Delete"), "Löschen");
     EXPECT_EQ(Orvex::Core::GetLocalizationManagerForDomain("core").Translate("bitrateMode.cbr"), "Konstante Bitrate");
     const std::string qtGerman = QtGerman("QLineEdit", "&Undo");
-    if (!qtGerman.empty())
+    if (!qtGerman.empty()) {
         EXPECT_EQ(Text("QLineEdit", "&Undo"), qtGerman);
+    }
     Orvex::Gui::SetLanguage(QLocale::c());
 }
 
