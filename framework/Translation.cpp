@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -57,14 +56,33 @@ bool IsEnglish(const QLocale& locale)
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
-// The language of the translation that was found ("de" of "presetui_de.qm").
-// The system locale lists the user's further languages too (LANGUAGE=fr_CH:fr:de),
-// so the file may be of one of those rather than of the locale's own language.
-QString FoundLanguage(const QTranslator& translator)
+// The first of the user's languages (the system locale also lists the further
+// ones, LANGUAGE=fr_CH:fr:de) that is English or has a translation of the
+// library, with that translation loaded; English needs none, being the source.
+// Qt's own QTranslator::load would skip English for want of a file and pick a
+// later language the user ranked below it.
+struct Choice {
+    QLocale language;
+    QTranslator* translator = nullptr; // null: English, or nothing found
+    bool found = false;
+};
+
+Choice ChooseLanguage(const QLocale& locale, QCoreApplication* app)
 {
-    const QString prefix = QString::fromLatin1(FILE_PREFIX) + QLatin1Char('_');
-    const QString base = QFileInfo(translator.filePath()).completeBaseName();
-    return base.startsWith(prefix) ? base.mid(prefix.size()) : QString();
+    QStringList names = locale.uiLanguages();
+    if (names.isEmpty())
+        names.push_back(locale.name());
+    for (const QString& name : names) {
+        const QLocale candidate(name);
+        if (IsEnglish(candidate))
+            return {candidate, nullptr, true};
+        auto* translator = new QTranslator(app);
+        if (translator->load(candidate, QString::fromLatin1(FILE_PREFIX), QStringLiteral("_"),
+                             QString::fromLatin1(TRANSLATIONS_FOLDER)))
+            return {candidate, translator, true};
+        delete translator;
+    }
+    return {locale, nullptr, false};
 }
 
 } // namespace
@@ -77,19 +95,12 @@ bool SetLanguage(const QLocale& locale)
                      << "': the texts can be translated only once the application exists";
         return false;
     }
-    // Catalog texts before the translators: widgets re-read them when the
-    // language change reaches them.
     Remove(LibraryTranslator());
     Remove(QtTranslator());
-    if (IsEnglish(locale)) {
-        Core::SetLocalizationLanguage(locale.language() == QLocale::C ? std::string() : locale.name().toStdString());
-        return true;
-    }
-
-    auto* library = new QTranslator(app);
-    if (!library->load(locale, QString::fromLatin1(FILE_PREFIX), QStringLiteral("_"),
-                       QString::fromLatin1(TRANSLATIONS_FOLDER))) {
-        delete library;
+    // Catalog texts before the translators are installed: widgets re-read them
+    // when the language change reaches them.
+    const Choice choice = ChooseLanguage(locale, app);
+    if (!choice.found) {
         Core::SetLocalizationLanguage(locale.name().toStdString());
         // Qt's own stay out too: a French "Annuler" beside an English dialog
         // would be worse than English throughout.
@@ -97,17 +108,14 @@ bool SetLanguage(const QLocale& locale)
                      << "': its texts stay English";
         return false;
     }
-
-    // The catalog texts and Qt's own in the language of the translation found,
-    // not in a first choice it has no file for: a German dialog with English
-    // codec lists and French buttons otherwise.
-    const QString found = FoundLanguage(*library);
-    const bool further = !found.isEmpty() && QLocale(found).language() != locale.language();
-    const QLocale language = further ? QLocale(found) : locale;
-    if (further)
+    const QLocale& language = choice.language;
+    if (language.language() != locale.language())
         VLOG(1) << "no translation for '" << locale.name().toStdString() << "'; the user's further language '"
-                << found.toStdString() << "' has one";
-    Core::SetLocalizationLanguage(further ? found.toStdString() : locale.name().toStdString());
+                << language.name().toStdString() << "' is taken";
+    Core::SetLocalizationLanguage(language.language() == QLocale::C ? std::string() : language.name().toStdString());
+    QTranslator* const library = choice.translator;
+    if (!library)
+        return true; // English
 
     auto* qt = new QTranslator(app);
     if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -116,7 +124,7 @@ bool SetLanguage(const QLocale& locale)
         QtTranslator() = qt;
     } else {
         // The standard buttons still follow: the library's translation carries them.
-        VLOG(1) << "Qt has no translation for '" << locale.name().toStdString() << "'";
+        VLOG(1) << "Qt has no translation for '" << language.name().toStdString() << "'";
         delete qt;
     }
     // Installed last, so it is asked first: its standard button texts win.

@@ -1,8 +1,9 @@
 // The system locale lists the user's further languages: a French-speaking
 // Swiss desktop with LANGUAGE=fr_CH:fr:de gets the German translation, and the
 // catalog texts and Qt's own texts must then be German too, not English and
-// French beside a German dialog. The system locale is read once per process,
-// so the test runs itself again in such an environment.
+// French beside a German dialog; one who ranks English before German
+// (LANGUAGE=fr:en:de) gets English. The system locale is read once per
+// process, so the test runs itself again in such an environment.
 
 #include "Localization.h"
 #include "Translation.h"
@@ -32,7 +33,7 @@ std::string QtGerman(const char* context, const char* source)
 }
 
 // In the child: the desktop's locale as a host passes it by default.
-void ExpectOneLanguageFromTheSystemLocale()
+void ExpectGermanFromTheSystemLocale()
 {
     ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale::system())) << QLocale::system().name().toStdString();
     EXPECT_EQ(Text("PresetDialog", "Delete"), "Löschen");
@@ -44,28 +45,50 @@ void ExpectOneLanguageFromTheSystemLocale()
     Orvex::Gui::SetLanguage(QLocale::c());
 }
 
-TEST(SystemLanguage, AFurtherLanguageOfTheUserTranslatesEverything)
+void ExpectEnglishFromTheSystemLocale()
 {
-    if (qEnvironmentVariableIsSet(CHILD_MARK)) {
-        ExpectOneLanguageFromTheSystemLocale();
-        return;
-    }
+    ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale::system())) << QLocale::system().name().toStdString();
+    EXPECT_EQ(Text("PresetDialog", "Delete"), "Delete");
+    EXPECT_EQ(Orvex::Core::GetLocalizationManagerForDomain("core").Translate("bitrateMode.cbr"), "Constant bitrate");
+    EXPECT_EQ(Text("QLineEdit", "&Undo"), "&Undo");
+    Orvex::Gui::SetLanguage(QLocale::c());
+}
+
+// Runs this test again with LANG and LANGUAGE set as a desktop sets them.
+void ExpectChildPasses(const char* test, const char* lang, const char* languages)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("fr_CH.UTF-8"));
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr_CH:fr:de"));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(languages));
     environment.insert(QString::fromLatin1(CHILD_MARK), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SystemLanguage.AFurtherLanguageOfTheUserTranslatesEverything")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SystemLanguage.") +
+                                                          QString::fromLatin1(test)});
     ASSERT_TRUE(child.waitForFinished(60000)) << child.errorString().toStdString();
     const std::string output = child.readAll().toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(child.exitCode(), 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+TEST(SystemLanguage, AFurtherLanguageOfTheUserTranslatesEverything)
+{
+    if (qEnvironmentVariableIsSet(CHILD_MARK))
+        ExpectGermanFromTheSystemLocale();
+    else
+        ExpectChildPasses("AFurtherLanguageOfTheUserTranslatesEverything", "fr_CH.UTF-8", "fr_CH:fr:de");
+}
+
+TEST(SystemLanguage, EnglishRankedBeforeGermanKeepsEverythingEnglish)
+{
+    if (qEnvironmentVariableIsSet(CHILD_MARK))
+        ExpectEnglishFromTheSystemLocale();
+    else
+        ExpectChildPasses("EnglishRankedBeforeGermanKeepsEverythingEnglish", "fr_FR.UTF-8", "fr:en:de");
 }
 
 } // namespace
