@@ -1,6 +1,7 @@
 #include "dialog/TabStops_p.h"
 
 #include "SettingsWidget.h"
+#include "framework/TabStops.h"
 
 #include <QGridLayout>
 #include <QLayout>
@@ -16,25 +17,6 @@ namespace Orvex {
 namespace Gui {
 namespace DialogDetail {
 namespace {
-
-// A widget that takes the focus itself; one whose focus goes to a proxy (a
-// spin box's inner line edit) moves with the widget it belongs to.
-bool TakesFocus(const QWidget* widget)
-{
-    return widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
-}
-
-// The controls inside container in the order of the focus chain, which is the
-// order of its own form's tab stops. Popups (a combo box's list) are windows
-// of their own and stay out.
-void AppendOwnOrder(QWidget* container, QList<QWidget*>& order)
-{
-    for (QWidget* widget = container->nextInFocusChain(); widget && widget != container;
-         widget = widget->nextInFocusChain()) {
-        if (container->isAncestorOf(widget) && TakesFocus(widget))
-            order.append(widget);
-    }
-}
 
 void AppendLayout(QLayout* layout, QList<QWidget*>& order);
 
@@ -54,7 +36,7 @@ void AppendWidget(QWidget* widget, QList<QWidget*>& order)
     if (!dynamic_cast<ISettingsWidget*>(widget) && widget->layout())
         AppendLayout(widget->layout(), order);
     else
-        AppendOwnOrder(widget, order);
+        order.append(OwnTabStops(widget));
 }
 
 void AppendLayout(QLayout* layout, QList<QWidget*>& order)

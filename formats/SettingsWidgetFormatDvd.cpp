@@ -10,11 +10,11 @@
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertyEditBox.h"
 #include "framework/SlotGuard.h"
+#include "framework/TabStops.h"
 #include "ui_SettingsWidgetFormatDvd.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QList>
 #include <utility>
 #include <vector>
 
@@ -29,17 +29,6 @@ using Conf::IPreset;
 using Core::Property;
 
 namespace {
-
-// The controls inside block that take the focus, in its own tab order.
-QList<QWidget*> TabStopsOf(QWidget* block)
-{
-    QList<QWidget*> stops;
-    for (QWidget* widget = block->nextInFocusChain(); widget && widget != block; widget = widget->nextInFocusChain()) {
-        if (block->isAncestorOf(widget) && widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy())
-            stops.append(widget);
-    }
-    return stops;
-}
 
 std::string Join(std::initializer_list<std::string> parts)
 {
@@ -123,7 +112,7 @@ SettingsWidgetFormatDvd::SettingsWidgetFormatDvd(const std::string& localization
     // The rate-control block was made before the form's own boxes, so its tab
     // stops would come first; it stands below them, and so do its tab stops.
     QWidget* previous = m_ui->aspectRatioBox;
-    for (QWidget* stop : TabStopsOf(m_bitrateWidget)) {
+    for (QWidget* stop : OwnTabStops(m_bitrateWidget)) {
         QWidget::setTabOrder(previous, stop);
         previous = stop;
     }

@@ -130,16 +130,23 @@ inline QString Text(const std::string& key)
     return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
 }
 
+// Moves a combo box to the entry at index using the arrow keys, as a person would.
+inline void ChooseIndexWithKeys(QComboBox* box, int index)
+{
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+    ASSERT_EQ(box->currentIndex(), index);
+}
+
 // Moves a combo box to the entry with the text using the arrow keys.
 inline void ChooseWithKeys(QComboBox* box, const QString& text)
 {
     const int target = box->findText(text);
     ASSERT_GE(target, 0) << text.toStdString() << " is not offered; offered: " << Items(*box).join(", ").toStdString();
-    box->setFocus();
-    while (box->currentIndex() < target)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > target)
-        QTest::keyClick(box, Qt::Key_Up);
+    ChooseIndexWithKeys(box, target);
     ASSERT_EQ(box->currentText(), text);
 }
 

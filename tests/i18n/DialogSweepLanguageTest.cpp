@@ -145,17 +145,6 @@ TEST_P(DialogSweep, MadeInGermanFollowsToEnglishAndBack)
     dialog->hide();
 }
 
-// Moves a combo box to the entry at index with the arrow keys, as a person would.
-void ChooseIndexWithKeys(QComboBox* box, int index)
-{
-    box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
-    ASSERT_EQ(box->currentIndex(), index);
-}
-
 // Every codec the chooser offers, on every tab, brings its own widget: each
 // is chosen in a dialog of its own (so that no codec's remembered values shape
 // another's view), then walked through the switch and back.
@@ -187,7 +176,7 @@ TEST_P(DialogSweep, EveryCodecOfTheChooserFollowsToGermanAndBack)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         QComboBox* box = DialogTest::ShownCodecBox(*dialog);
         ASSERT_NE(box, nullptr);
-        ChooseIndexWithKeys(box, codec);
+        DialogTest::ChooseIndexWithKeys(box, codec);
         // A layout shows the new codec widget by a queued call (QLayout::addChildWidget).
         QCoreApplication::processEvents();
         ExpectFollowsAndComesBack([&] {
