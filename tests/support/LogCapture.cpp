@@ -20,7 +20,12 @@ int VerbosityOfSite(const char* file, int line)
     if (found != cache.end())
         return found->second;
     int level = -1;
-    std::ifstream in(file);
+    // A compiler launcher that rewrites paths (ccache's base_dir) makes
+    // __FILE__ relative to the build folder, where Ninja runs the compiler.
+    std::string path(file);
+    if (!path.empty() && path.front() != '/')
+        path = std::string(PRESETUI_LOG_SITE_ROOT) + "/" + path;
+    std::ifstream in(path);
     std::string text;
     for (int i = 0; i < line && std::getline(in, text); ++i) {
     }
