@@ -5,6 +5,7 @@
 
 #include "Exception.h"
 #include "PresetDialog.h"
+#include "PresetStorage.h"
 #include "PropertySerializer.h"
 #include "Translation.h"
 #include "catalog/Catalog.h"
@@ -156,15 +157,25 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
             options.mode = Options::Mode::Help;
             return true;
         }
-        if (argument == "--list" || argument == "--print") {
-            if (count != (argument == "--list" ? 1u : 2u) || i != 0 || (count == 2 && IsOption(arguments[1]))) {
-                error = argument == "--list" ? "--list takes no argument and no other option"
-                                             : "--print needs exactly one FILE and no other option";
+        if (argument == "--list") {
+            // The one option --list takes names the folder whose user presets it lists.
+            std::vector<std::string> rest(arguments);
+            rest.erase(rest.begin() + std::ptrdiff_t(i));
+            if (!rest.empty() && (rest.size() != 2 || rest[0] != "--presets" || IsOption(rest[1]))) {
+                error = "--list takes no argument and no other option than --presets DIR";
                 return false;
             }
-            options.mode = argument == "--list" ? Options::Mode::List : Options::Mode::Print;
-            if (options.mode == Options::Mode::Print)
-                options.printFile = arguments[1];
+            options.mode = Options::Mode::List;
+            options.presetsDir = rest.empty() ? std::string() : rest[1];
+            return true;
+        }
+        if (argument == "--print") {
+            if (count != 2u || i != 0 || IsOption(arguments[1])) {
+                error = "--print needs exactly one FILE and no other option";
+                return false;
+            }
+            options.mode = Options::Mode::Print;
+            options.printFile = arguments[1];
             return true;
         }
         bool ok = true;
@@ -220,13 +231,15 @@ std::string HelpText()
 {
     return "Usage: preset-host [--preset ID] [--presets DIR] [--settings FILE] [--debug]\n"
            "                   [--language NAME] [--screenshot PNG [--tab video|audio]]\n"
-           "       preset-host --list | --print FILE | --help\n"
+           "       preset-host --list [--presets DIR] | --print FILE | --help\n"
            "\n"
            "Without --list, --print or --help, opens the preset dialog on the built-in\n"
            "presets followed by the user presets of the preset folder. On OK the accepted\n"
-           "preset is printed serialized (as --print prints a file) and the exit code is 0;\n"
-           "on Cancel nothing is printed and the exit code is 1. Presets saved or deleted\n"
-           "in the dialog stay so in the preset folder.\n"
+           "preset is printed whole (id, name, short name, tags and data, as --print prints\n"
+           "its file in the preset folder) and the exit code is 0; on Cancel nothing is\n"
+           "printed and the exit code is 1. Presets saved or deleted in the dialog stay so\n"
+           "in the preset folder. A --screenshot run reads the settings and writes nothing\n"
+           "to them.\n"
            "\n"
            "  --preset ID       start on this preset (default: the first listed)\n"
            "  --presets DIR     the folder of the user presets\n"
@@ -240,7 +253,9 @@ std::string HelpText()
            "  --screenshot PNG  render the dialog after loading to the image file and exit;\n"
            "                    needs no display\n"
            "  --tab video|audio with --screenshot: the tab to render (default: video)\n"
-           "  --list            list the built-in presets (id and name)\n"
+           "  --list            list the built-in presets, then the user presets of the\n"
+           "                    preset folder: id, name and 'built-in' or 'user', one\n"
+           "                    tab-separated line each\n"
            "  --print FILE      read a property tree file and print it back serialized\n"
            "  --help            show this text\n"
            "\n"
@@ -273,10 +288,22 @@ int PrintTree(const std::string& file, std::ostream& out, std::ostream& err)
     }
 }
 
-int ListPresets(std::ostream& out)
+int ListPresets(const Options& options, std::ostream& out, std::ostream& err)
 {
+    // Only looks: a folder that does not exist yet holds no presets and is not made.
+    const std::string folder = PresetsFolder(options);
+    const QFileInfo info(QString::fromStdString(folder));
+    if (info.exists() && !info.isDir()) {
+        err << "preset-host: the preset folder '" << folder << "' is not a folder\n";
+        return Failure;
+    }
+    std::vector<Orvex::Conf::ConstPresetPtr> user;
+    if (info.isDir())
+        user = Orvex::ClientAPI::PresetStorage::Create(folder)->GetUserPresets();
     for (const auto& preset : Orvex::Platform::ActiveCatalog()->Presets())
-        out << preset->GetId() << '\t' << preset->GetName() << '\n';
+        out << preset->GetId() << '\t' << preset->GetName() << "\tbuilt-in\n";
+    for (const auto& preset : user)
+        out << preset->GetId() << '\t' << preset->GetName() << "\tuser\n";
     return Success;
 }
 
@@ -293,7 +320,9 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         out << HelpText();
         return Success;
     case Options::Mode::List:
-        return ListPresets(out);
+        // The default folder is named after the program, as in a dialog run.
+        QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
+        return ListPresets(options, out, err);
     case Options::Mode::Print:
         return PrintTree(options.printFile, out, err);
     case Options::Mode::Dialog:

@@ -15,7 +15,7 @@ struct Options {
     enum class Mode { Dialog, Help, List, Print };
     Mode mode = Mode::Dialog;
     std::string printFile;    // --print FILE
-    std::string presetsDir;   // --presets DIR; empty: the user's data folder
+    std::string presetsDir;   // --presets DIR (dialog, --list); empty: the user's data folder
     std::string settingsFile; // --settings FILE; empty: the user's config folder
     std::string presetId;     // --preset ID; empty: the first listed preset
     bool debug = false;       // --debug
@@ -37,8 +37,10 @@ void ApplyLanguage(const Options& options);
 /// missing, unreadable or malformed file a one-line reason goes to err.
 int PrintTree(const std::string& file, std::ostream& out, std::ostream& err);
 
-/// Writes the built-in presets, one "id<TAB>name" line each.
-int ListPresets(std::ostream& out);
+/// Writes the built-in presets, then the user presets of the preset folder
+/// (options.presetsDir or the user's), one "id<TAB>name<TAB>built-in|user"
+/// line each. Creates no folder. Needs the application name set.
+int ListPresets(const Options& options, std::ostream& out, std::ostream& err);
 
 /// Runs the command line (without the program name). Starts Qt itself for the
 /// dialog when no QApplication exists.

@@ -1,9 +1,9 @@
 #include "HostSession.h"
 
 #include "PresetDialog.h"
-#include "PropertySerializer.h"
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
+#include "storage/PresetText.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -90,6 +90,43 @@ std::shared_ptr<Orvex::App::ISettingsManager> OpenSettings(const std::string& pa
     return Orvex::Platform::CreateIniSettingsManager(path);
 }
 
+// Reads through to the host's store and keeps every write in memory, so a run
+// that only renders a picture leaves the settings as it found them: the
+// dialog's widgets write some of their state as soon as they load (the resize
+// widget its lock).
+class LookOnlySettings : public Orvex::App::ISettingsManager
+{
+public:
+    explicit LookOnlySettings(Orvex::App::SettingsManagerPtr stored)
+        : m_stored(std::move(stored)), m_written(Orvex::Platform::CreateMemorySettingsManager())
+    {
+    }
+
+    void WriteBool(const std::string& key, bool value) override { m_written->WriteBool(key, value); }
+    void WriteString(const std::string& key, const std::string& value) override
+    {
+        m_written->WriteString(key, value);
+    }
+    std::string ReadString(const std::string& key, const std::string& defaultValue) const override
+    {
+        return m_written->Contains(key) ? m_written->ReadString(key, defaultValue)
+                                        : m_stored->ReadString(key, defaultValue);
+    }
+    bool ReadBool(const std::string& key, bool defaultValue) const override
+    {
+        return m_written->Contains(key) ? m_written->ReadBool(key, defaultValue)
+                                        : m_stored->ReadBool(key, defaultValue);
+    }
+    bool Contains(const std::string& key) const override
+    {
+        return m_written->Contains(key) || m_stored->Contains(key);
+    }
+
+private:
+    const Orvex::App::SettingsManagerPtr m_stored;
+    const Orvex::App::SettingsManagerPtr m_written;
+};
+
 Orvex::ClientAPI::PresetStoragePtr OpenStorage(const std::string& path, std::ostream& err)
 {
     const QFileInfo info(ToQString(path));
@@ -130,6 +167,8 @@ std::unique_ptr<HostSession> HostSession::Open(const Options& options, std::ostr
     session->m_settings = OpenSettings(SettingsFile(options), !options.settingsFile.empty(), err);
     if (!session->m_settings)
         return nullptr;
+    if (!options.screenshot.empty())
+        session->m_settings = std::make_shared<LookOnlySettings>(session->m_settings);
     const std::string folder = PresetsFolder(options);
     session->m_storage = OpenStorage(folder, err);
     if (!session->m_storage)
@@ -196,10 +235,7 @@ int HostSession::Finish(int dialogResult, std::ostream& out, std::ostream& err) 
         return Failure;
     }
     LOG(INFO) << "Accepted preset [" << accepted->GetId() << "] '" << accepted->GetName() << "'";
-    std::string text;
-    Orvex::Core::PropertySerializer::Serialize(accepted->GetPresetData(),
-                                               Orvex::Core::DataOutputString::Create(&text), true);
-    out << text;
+    out << Orvex::ClientAPI::SerializePreset(*accepted);
     out.flush();
     return Success;
 }

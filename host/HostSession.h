@@ -30,7 +30,8 @@ class HostSession
 {
 public:
     /// Opens the settings store, the preset storage and the dialog on the
-    /// catalog's built-in presets followed by the stored user presets. Null,
+    /// catalog's built-in presets followed by the stored user presets. With
+    /// options.screenshot the settings are read and never written. Null,
     /// with a one-line reason in err, when a folder or file cannot be used or
     /// the start preset is not listed. Needs a QApplication.
     static std::unique_ptr<HostSession> Open(const Options& options, std::ostream& err);
@@ -44,8 +45,9 @@ public:
     int Screenshot(const std::string& file, const std::string& tab, std::ostream& err);
 
     /// The host's answer to the dialog's result code: on Accepted the accepted
-    /// preset's tree goes to out serialized (as --print writes it) and the
-    /// result is Success; otherwise nothing is printed and the result is Failure.
+    /// preset goes to out whole, as its file in the preset folder reads
+    /// (SerializePreset), and the result is Success; otherwise nothing is
+    /// printed and the result is Failure.
     int Finish(int dialogResult, std::ostream& out, std::ostream& err) const;
 
 private:

@@ -5,6 +5,7 @@
 #include "PropertySerializer.h"
 
 #include "storage/PresetFiles.h"
+#include "storage/PresetText.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -116,6 +117,13 @@ Conf::ConstPresetPtr Copy(const Conf::IPreset& preset)
 }
 
 } // namespace
+
+std::string SerializePreset(const Conf::IPreset& preset)
+{
+    std::string text;
+    Core::PropertySerializer::Serialize(ToFileTree(preset), Core::DataOutputString::Create(&text), true);
+    return text;
+}
 
 struct PresetStorage::Private
 {
@@ -332,7 +340,7 @@ void PresetStorage::SetPreset(const Conf::ConstPresetPtr& preset)
     std::string text;
     std::string unwritable;
     try {
-        Core::PropertySerializer::Serialize(ToFileTree(*preset), Core::DataOutputString::Create(&text), true);
+        text = SerializePreset(*preset);
     } catch (const Orvex::Exception& e) {
         // Such as a text that is not UTF-8: the preset cannot be written, which
         // callers learn as from any other failed write.

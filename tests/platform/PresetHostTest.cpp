@@ -14,9 +14,11 @@
 #include "Localization.h"
 #include "Translation.h"
 #include "catalog/Catalog.h"
+#include "storage/PresetText.h"
 #include "tests/dialog/DialogTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -209,8 +211,13 @@ TEST(PresetHost, BadUsageNamesTheOptionAndWhatItNeeds)
         {"settings without a file", {"--debug", "--settings"}, "--settings needs an INI file for the settings"},
         {"preset without an id", {"--preset"}, "--preset needs a preset id (see --list)"},
         {"preset given twice", {"--preset", "dvd-pal", "--preset", "dvd-ntsc"}, "--preset is given twice"},
-        {"list with an argument", {"--list", "x"}, "--list takes no argument and no other option"},
-        {"list after a dialog option", {"--debug", "--list"}, "--list takes no argument and no other option"},
+        {"list with an argument", {"--list", "x"}, "--list takes no argument and no other option than --presets DIR"},
+        {"list after a dialog option", {"--debug", "--list"},
+         "--list takes no argument and no other option than --presets DIR"},
+        {"list with a folder and a dialog option", {"--list", "--presets", "p", "--debug"},
+         "--list takes no argument and no other option than --presets DIR"},
+        {"list with presets but no folder", {"--list", "--presets"},
+         "--list takes no argument and no other option than --presets DIR"},
         {"print without a file", {"--print"}, "--print needs exactly one FILE and no other option"},
         {"print with two files", {"--print", "a", "b"}, "--print needs exactly one FILE and no other option"},
         {"language without a name", {"--language"}, "--language needs a language such as 'de'"},
@@ -261,16 +268,44 @@ TEST(PresetHost, LanguageOptionSetsTextsAndNumbers)
     QLocale::setDefault(previous);
 }
 
-TEST(PresetHost, ListsTheBuiltInPresetsInCatalogOrder)
+// The built-in presets in catalog order, then the folder's user presets in the
+// storage's order (by name), so a user preset's id can be found without its file.
+TEST(PresetHost, ListsTheBuiltInPresetsThenTheUserPresets)
 {
     HostHome home;
-    const Result result = home.Run({"--list"});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    std::ostringstream expected;
+    const QString named = home.Path("named");
+    const QString standard = home.Path("data/preset-host/presets");
+    Orvex::ClientAPI::PresetStorage::Create(named.toStdString())->SetPreset(UserPreset("user-z", "Z mine"));
+    Orvex::ClientAPI::PresetStorage::Create(named.toStdString())->SetPreset(UserPreset("user-y", "Y mine"));
+    Orvex::ClientAPI::PresetStorage::Create(standard.toStdString())->SetPreset(UserPreset("user-1", "Mine"));
+    std::ostringstream builtIn;
     for (const auto& preset : Orvex::Platform::ActiveCatalog()->Presets())
-        expected << preset->GetId() << '\t' << preset->GetName() << '\n';
-    EXPECT_FALSE(expected.str().empty());
-    EXPECT_EQ(result.out, expected.str());
+        builtIn << preset->GetId() << '\t' << preset->GetName() << "\tbuilt-in\n";
+    ASSERT_FALSE(builtIn.str().empty());
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::string userLines;
+    };
+    const Row rows[] = {
+        {"a named folder, by name", {"--list", "--presets", named}, "user-y\tY mine\tuser\nuser-z\tZ mine\tuser\n"},
+        {"the folder before --list", {"--presets", named, "--list"}, "user-y\tY mine\tuser\nuser-z\tZ mine\tuser\n"},
+        {"the user's data folder", {"--list"}, "user-1\tMine\tuser\n"},
+        {"a folder that does not exist", {"--list", "--presets", home.Path("none")}, ""},
+    };
+    for (const Row& row : rows) {
+        const Result result = home.Run(row.arguments);
+        EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
+        EXPECT_EQ(result.out, builtIn.str() + row.userLines) << row.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.Path("none"))) << "listing made the preset folder";
+
+    const Result onFile = home.Run({"--list", "--presets", home.Path("data/preset-host/presets/") +
+                                                               QString::fromStdString(
+                                                                   Orvex::ClientAPI::PresetStorage::FileNameForId("user-1"))});
+    EXPECT_EQ(onFile.exitCode, 1);
+    EXPECT_NE(onFile.err.find("is not a folder"), std::string::npos) << onFile.err;
+    EXPECT_EQ(onFile.out, "");
 }
 
 // No DISPLAY and no QT_QPA_PLATFORM: the host picks the offscreen platform
@@ -561,6 +596,50 @@ TEST_F(HostSessionTest, ScreenshotHasTheDialogsSizeAndShowsTheTab)
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->currentWidget()->objectName(), "audioTab");
 }
+// A screenshot only looks: the settings file is read (the picture shows the
+// user's advanced toggle and lock) and stays byte for byte as it was, or absent.
+TEST_F(HostSessionTest, AScreenshotReadsTheSettingsAndWritesNothing)
+{
+    struct Row {
+        const char* name;
+        const char* content; // null: no settings file
+        bool advanced;       // what the dialog shows
+        bool locked;
+    };
+    const Row rows[] = {
+        {"no settings file", nullptr, false, true},
+        {"advanced on, no lock state", "[General]\nshowAdvancedSettings=true\n", true, true},
+        {"the lock off", "[General]\nkeepRatioState=false\n", false, false},
+    };
+    for (const Row& row : rows) {
+        const QString settings = m_dir.filePath("settings.ini");
+        QFile::remove(settings);
+        if (row.content) {
+            QFile f(settings);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << row.name;
+            f.write(row.content);
+        }
+        PresetHost::Options options = FolderOptions();
+        options.presetId = "mp4-h264-1080p";
+        options.screenshot = m_dir.filePath("shot.png").toStdString();
+        {
+            const auto session = Open(options);
+            ASSERT_TRUE(session) << row.name;
+            std::ostringstream err;
+            ASSERT_EQ(session->Screenshot(options.screenshot, "", err), 0) << row.name << ": " << err.str();
+            auto* advanced = session->Dialog().findChild<QToolButton*>("advancedButton");
+            auto* lock = session->Dialog().findChild<QCheckBox*>("keepRatioCheckBox");
+            ASSERT_TRUE(advanced && lock) << row.name;
+            EXPECT_EQ(advanced->isChecked(), row.advanced) << row.name;
+            EXPECT_EQ(lock->isChecked(), row.locked) << row.name;
+        }
+        if (row.content)
+            EXPECT_EQ(ReadAll(settings), QByteArray(row.content)) << row.name;
+        else
+            EXPECT_FALSE(QFile::exists(settings)) << row.name << ": " << ReadAll(settings).toStdString();
+    }
+}
+
 TEST_F(HostSessionTest, OkPrintsTheAcceptedPresetAndCancelPrintsNothing)
 {
     struct Row {
@@ -589,7 +668,10 @@ TEST_F(HostSessionTest, OkPrintsTheAcceptedPresetAndCancelPrintsNothing)
             EXPECT_EQ(exitCode, 0) << row.name << ": " << err.str();
             const ConstPresetPtr listed = session->Presets().at(size_t(PresetBox(dialog)->currentIndex()));
             EXPECT_EQ(listed->GetId(), "mp3-320");
-            EXPECT_EQ(out.str(), Serialized(listed->GetPresetData())) << row.name;
+            EXPECT_EQ(out.str(), Orvex::ClientAPI::SerializePreset(*listed)) << row.name;
+            for (const char* whole : {"\"id\": \"mp3-320\"", "\"name\": ", "\"shortName\": ", "\"tags\": ",
+                                      "\"data\": "})
+                EXPECT_NE(out.str().find(whole), std::string::npos) << row.name << ": " << whole << " in " << out.str();
         } else {
             EXPECT_EQ(exitCode, 1) << row.name;
             EXPECT_EQ(out.str(), "") << row.name;
@@ -645,7 +727,11 @@ TEST_F(HostSessionTest, DecimalCommaChoicesPrintTheSamePresetAsEnglishOnes)
         EXPECT_NE(out.find(R"("sampleRate": 44100)"), std::string::npos) << out;
         EXPECT_EQ(out.find("29,97"), std::string::npos) << out;
         EXPECT_EQ(out.find("44,1"), std::string::npos) << out;
-        printed.push_back(out);
+        // The preset's name is "Custom *" in the user's language; its data is the same.
+        Orvex::Core::Property whole;
+        Orvex::Core::PropertySerializer::Deserialize(whole, Orvex::Core::DataInputString::Create(&out), true);
+        ASSERT_TRUE(whole.ChildExists("data")) << out;
+        printed.push_back(Serialized(whole["data"]));
         // The next run starts from the built-in preset again.
         for (const auto& stored : Storage()->GetUserPresets())
             Storage()->DeletePreset(stored);
@@ -751,8 +837,19 @@ TEST_F(HostSessionTest, AnEditedPresetIsPrintedOnOkAndListedAfterARestart)
         Orvex::Core::Property printed;
         const std::string text = out.str();
         Orvex::Core::PropertySerializer::Deserialize(printed, Orvex::Core::DataInputString::Create(&text), true);
-        ASSERT_TRUE(printed.ChildExistsByPath(qualityPath)) << text;
-        EXPECT_EQ(printed.ChildByPath(qualityPath).GetInt64(), shown);
+        ASSERT_TRUE(printed.ChildExists("data")) << text;
+        ASSERT_TRUE(printed["data"].ChildExistsByPath(qualityPath)) << text;
+        EXPECT_EQ(printed["data"].ChildByPath(qualityPath).GetInt64(), shown);
+
+        // What OK printed is the stored file, and what --print prints for it.
+        const auto stored = Storage()->GetUserPresets();
+        ASSERT_EQ(stored.size(), 1u);
+        const QString file = m_dir.filePath(
+            "presets/" + QString::fromStdString(Orvex::ClientAPI::PresetStorage::FileNameForId(stored[0]->GetId())));
+        EXPECT_EQ(ReadAll(file).toStdString(), text);
+        std::ostringstream printOut, printErr;
+        ASSERT_EQ(PresetHost::PrintTree(file.toStdString(), printOut, printErr), 0) << printErr.str();
+        EXPECT_EQ(printOut.str(), text);
     }
     const auto restarted = Open(FolderOptions());
     ASSERT_TRUE(restarted);
