@@ -8,6 +8,7 @@
 #include "UiHelpers.h"
 #include "WidgetHelpers.h"
 #include "dialog/PresetDialogStream.h"
+#include "dialog/LeftTabsStyle_p.h"
 #include "dialog/PresetDialogSupport_p.h"
 #include "dialog/TabStops_p.h"
 #include "framework/SlotGuard.h"
@@ -97,6 +98,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     GUI::FixComboBox(m_ui->presetBox);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    DialogDetail::AlignTabBarLeft(m_ui->mediaDataWidget);
     // The tab widget takes no focus (the form's), but a keyboard user must reach
     // its bar to go from page to page with the arrow keys.
     m_ui->mediaDataWidget->tabBar()->setFocusPolicy(Qt::TabFocus);
@@ -229,6 +231,15 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
         {
             UpdatesOff noUpdates(this);
             Reset(preset);
+            // A page that is not shown keeps the size hint its layout had before the
+            // load (its children's changes stop at the hidden page), and the dialog is
+            // sized over both pages: a load that leaves the audio page current would
+            // leave the video page's old width, and the dialog would widen only once
+            // the video page is shown.
+            for (const TabInfo& info : m_tabs) {
+                if (info.page && info.page->layout())
+                    info.page->layout()->invalidate();
+            }
             adjustSize();
         }
         LOG(INFO) << "Preset [" << preset->GetId() << "] is loaded.";
