@@ -9,6 +9,7 @@
 #include "PropertySerializer.h"
 #include "Translation.h"
 #include "catalog/Catalog.h"
+#include "dialog/FileChecks.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -77,6 +78,33 @@ void EndStartup(bool headless)
     StartupMessages().clear();
 }
 
+// What the user typed, fit for a one-line message.
+std::string Quoted(const std::string& text)
+{
+    return Orvex::Gui::FileChecks::QuoteControls(text);
+}
+
+// The file arguments of a dialog run, checked before Qt or anything else
+// starts: a FIFO would block the run where it is opened, a device be replaced.
+bool CheckFileArguments(const Options& options, std::ostream& err)
+{
+    using namespace Orvex::Gui::FileChecks;
+    const std::pair<const char*, const std::string*> files[] = {{"--settings", &options.settingsFile},
+                                                                 {"--screenshot", &options.screenshot}};
+    for (const auto& file : files) {
+        FileProblem kind;
+        std::string problem;
+        if (file.second->empty() || CheckWritableTarget(*file.second, kind, problem))
+            continue;
+        // A folder as --settings has its own message where the settings are opened.
+        if (kind == FileProblem::Folder && file.first == std::string("--settings"))
+            continue;
+        err << "preset-host: " << file.first << " '" << Quoted(*file.second) << "': " << problem << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool IsOption(const std::string& argument)
 {
     return argument.rfind("--", 0) == 0;
@@ -92,6 +120,8 @@ bool HasImageSuffix(const std::string& file)
 
 int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
 {
+    if (!CheckFileArguments(options, err))
+        return Failure;
     // Declared in this order: the session goes before Qt, Qt before its runtime folder.
     RuntimeFolder runtime;
     std::unique_ptr<QApplication> app;
@@ -140,11 +170,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     auto value = [&](size_t& i, const char* needs, std::string& slot) {
         const std::string& option = arguments[i];
         if (i + 1 >= count || IsOption(arguments[i + 1])) {
-            error = option + " needs " + needs;
+            error = Quoted(option) + " needs " + needs;
             return false;
         }
         if (!slot.empty()) {
-            error = option + " is given twice";
+            error = Quoted(option) + " is given twice";
             return false;
         }
         slot = arguments[++i];
@@ -198,17 +228,17 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
                     "(--preset ID picks the preset, --screenshot PNG renders it)";
             return false;
         } else if (IsOption(argument)) {
-            error = "unknown option '" + argument + "'";
+            error = "unknown option '" + Quoted(argument) + "'";
             return false;
         } else {
-            error = "unexpected argument '" + argument + "'";
+            error = "unexpected argument '" + Quoted(argument) + "'";
             return false;
         }
         if (!ok)
             return false;
     }
     if (!options.tab.empty() && options.tab != "video" && options.tab != "audio") {
-        error = "--tab '" + options.tab + "': needs 'video' or 'audio'";
+        error = "--tab '" + Quoted(options.tab) + "': needs 'video' or 'audio'";
         return false;
     }
     if (!options.tab.empty() && options.screenshot.empty()) {
@@ -217,11 +247,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
     }
     if (!options.language.empty() && options.language != "C" &&
         QLocale(QString::fromStdString(options.language)).language() == QLocale::C) {
-        error = "--language '" + options.language + "': not a language (use a name such as 'de' or 'de_DE')";
+        error = "--language '" + Quoted(options.language) + "': not a language (use a name such as 'de' or 'de_DE')";
         return false;
     }
     if (!options.screenshot.empty() && !HasImageSuffix(options.screenshot)) {
-        error = "--screenshot '" + options.screenshot + "' has no known image suffix (use .png)";
+        error = "--screenshot '" + Quoted(options.screenshot) + "' has no known image suffix (use .png)";
         return false;
     }
     return true;
@@ -273,17 +303,28 @@ void ApplyLanguage(const Options& options)
 
 int PrintTree(const std::string& file, std::ostream& out, std::ostream& err)
 {
+    using namespace Orvex::Gui::FileChecks;
+    // Read whole and within the preset limit before parsing: --print is for
+    // preset trees, and a device or an endless file must end the run at once.
+    const FileContent content = ReadRegularFile(file, MAX_PRESET_FILE_SIZE);
+    if (!content.ok) {
+        err << "preset-host: cannot read file '" << Quoted(file) << "': " << content.problem << "\n";
+        return Failure;
+    }
     try {
         Orvex::Core::Property tree;
-        Orvex::Core::PropertySerializer::Deserialize(tree, Orvex::Core::DataInputFile::Create(Orvex::ioPath(file)),
-                                                     true);
+        Orvex::Core::PropertySerializer::Deserialize(tree, FileInput(file, content.bytes), true);
         std::string text;
         Orvex::Core::PropertySerializer::Serialize(tree, Orvex::Core::DataOutputString::Create(&text), true);
         out << text;
         return Success;
     } catch (const Orvex::Exception& e) {
         VLOG(50) << boost::diagnostic_information(e);
-        err << "preset-host: " << e.what() << "\n";
+        err << "preset-host: " << Quoted(e.what()) << "\n";
+        return Failure;
+    } catch (const std::exception& e) {
+        // Such as memory running out on a tree that is small on disk.
+        err << "preset-host: cannot print the file '" << Quoted(file) << "': " << Quoted(e.what()) << "\n";
         return Failure;
     }
 }
@@ -333,7 +374,7 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     } catch (const std::exception& e) {
         // Nothing may end the process without a word.
         LOG(ERROR) << boost::diagnostic_information(e);
-        err << "preset-host: " << e.what() << "\n";
+        err << "preset-host: " << Quoted(e.what()) << "\n";
         return Failure;
     }
 }

@@ -4,8 +4,10 @@
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
 #include "storage/PresetText.h"
+#include "dialog/FileChecks.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +18,9 @@
 #include <QTabWidget>
 #include <glog/logging.h>
 
+#include <dirent.h>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace PresetHost {
@@ -54,6 +59,12 @@ std::string ToStd(const QString& text)
     return text.toUtf8().toStdString();
 }
 
+// A path or id for a one-line message.
+std::string Quoted(const std::string& text)
+{
+    return Orvex::Gui::FileChecks::QuoteControls(text);
+}
+
 // The settings store at the path. A file that QSettings cannot parse is
 // reported and left alone: the run keeps its settings in memory, so the user's
 // file is never rewritten with what little could be read.
@@ -62,19 +73,28 @@ std::shared_ptr<Orvex::App::ISettingsManager> OpenSettings(const std::string& pa
 {
     const QFileInfo info(ToQString(path));
     if (info.isDir()) {
-        err << "preset-host: --settings '" << path << "' is a folder, not a file\n";
+        err << "preset-host: --settings '" << Quoted(path) << "' is a folder, not a file\n";
+        return nullptr;
+    }
+    // A FIFO would block the run at the first read, a device be replaced by
+    // the first write.
+    Orvex::Gui::FileChecks::FileProblem kind;
+    std::string problem;
+    if (!Orvex::Gui::FileChecks::CheckWritableTarget(path, kind, problem)) {
+        err << "preset-host: " << (named ? "--settings '" : "the settings file '") << Quoted(path)
+            << "': " << problem << "\n";
         return nullptr;
     }
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir()) {
         if (named) {
-            err << "preset-host: --settings '" << path << "': the folder '" << ToStd(folder)
+            err << "preset-host: --settings '" << Quoted(path) << "': the folder '" << Quoted(ToStd(folder))
                 << "' does not exist\n";
             return nullptr;
         }
         // The user's own config folder may simply not exist yet.
         if (!QDir().mkpath(folder)) {
-            err << "preset-host: cannot create the config folder '" << ToStd(folder) << "'\n";
+            err << "preset-host: cannot create the config folder '" << Quoted(ToStd(folder)) << "'\n";
             return nullptr;
         }
     }
@@ -82,7 +102,7 @@ std::shared_ptr<Orvex::App::ISettingsManager> OpenSettings(const std::string& pa
         const QSettings probe(info.absoluteFilePath(), QSettings::IniFormat);
         if (probe.status() != QSettings::NoError) {
             const char* what = probe.status() == QSettings::FormatError ? "cannot parse" : "cannot read";
-            err << "preset-host: " << what << " the settings file '" << path
+            err << "preset-host: " << what << " the settings file '" << Quoted(path)
                 << "'; it is left unchanged and this run keeps its settings in memory\n";
             return Orvex::Platform::CreateMemorySettingsManager();
         }
@@ -131,14 +151,23 @@ Orvex::ClientAPI::PresetStoragePtr OpenStorage(const std::string& path, std::ost
 {
     const QFileInfo info(ToQString(path));
     if (info.exists() && !info.isDir()) {
-        err << "preset-host: the preset folder '" << path << "' is not a folder\n";
+        err << "preset-host: the preset folder '" << Quoted(path) << "' is not a folder\n";
         return nullptr;
     }
     Orvex::ClientAPI::PresetStoragePtr storage = Orvex::ClientAPI::PresetStorage::Create(path);
     // The storage opens empty on a folder it could not create; saving would
     // then fail only after the user's edits.
     if (!QFileInfo(ToQString(path)).isDir()) {
-        err << "preset-host: cannot create the preset folder '" << path << "'\n";
+        err << "preset-host: cannot create the preset folder '" << Quoted(path) << "'\n";
+        return nullptr;
+    }
+    // The storage lists an unreadable folder as empty, with a log line only;
+    // the run would show no user presets and fail at every save.
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(QFile::encodeName(ToQString(path)).constData()),
+                                                &::closedir);
+    if (!listing) {
+        err << "preset-host: cannot read the preset folder '" << Quoted(path) << "': " << std::strerror(errno)
+            << "\n";
         return nullptr;
     }
     return storage;
@@ -185,8 +214,8 @@ std::unique_ptr<HostSession> HostSession::Open(const Options& options, std::ostr
             if (preset->GetId() == options.presetId)
                 start = preset;
         if (!start) {
-            err << "preset-host: no preset '" << options.presetId
-                << "' among the built-in presets (see --list) and those in '" << folder << "'\n";
+            err << "preset-host: no preset '" << Quoted(options.presetId)
+                << "' among the built-in presets (see --list) and those in '" << Quoted(folder) << "'\n";
             return nullptr;
         }
     }
@@ -218,8 +247,20 @@ int HostSession::Screenshot(const std::string& file, const std::string& tab, std
     }
     const QImage image = SettledPicture(m_dialog.get());
     m_dialog->hide();
-    if (!image.save(ToQString(file))) {
-        err << "preset-host: cannot write the screenshot '" << file << "'\n";
+    // Encoded in memory and written as a regular file only: a FIFO or a
+    // device put at the name is refused instead of blocking or being written.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(ToQString(file)).suffix().toLower().toLatin1();
+    Orvex::Gui::FileChecks::FileProblem kind;
+    std::string problem;
+    if (!image.save(&buffer, format.constData())) {
+        err << "preset-host: cannot write the screenshot '" << Quoted(file) << "': the image cannot be encoded\n";
+        return Failure;
+    }
+    if (!Orvex::Gui::FileChecks::WriteRegularFile(file, bytes, kind, problem)) {
+        err << "preset-host: cannot write the screenshot '" << Quoted(file) << "': " << problem << "\n";
         return Failure;
     }
     return Success;

@@ -99,6 +99,8 @@ private:
         const auto kept = m_session.find(normalized);
         if (kept != m_session.end())
             return kept->second;
+        if (!IsFileOrMissing())
+            return QVariant(); // reading a FIFO would block
         return QSettings(m_path, QSettings::IniFormat).value(normalized);
     }
 
@@ -144,8 +146,16 @@ private:
     void CheckFile()
     {
         const QFileInfo info(m_path);
-        if (!info.exists() || !info.isFile())
-            return; // nothing to lose: a write creates it or reports that it cannot
+        // Nothing to lose where nothing is or a folder is: a write creates
+        // the file or reports that it cannot.
+        if (!info.exists() || info.isDir())
+            return;
+        if (!info.isFile()) {
+            // A FIFO or a device: QSettings would block reading it or replace
+            // it by a file of its own.
+            EnterSessionOnly("is not a regular file");
+            return;
+        }
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly)) {
             EnterSessionOnly("cannot be read (" + file.errorString().toStdString() + ")");
@@ -161,6 +171,12 @@ private:
         copy.close();
         if (QSettings(copy.fileName(), QSettings::IniFormat).status() == QSettings::FormatError)
             EnterSessionOnly("is malformed");
+    }
+
+    bool IsFileOrMissing() const
+    {
+        const QFileInfo info(m_path);
+        return !info.exists() || info.isFile() || info.isDir();
     }
 
     void EnterSessionOnly(const std::string& what)

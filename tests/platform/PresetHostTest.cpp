@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +39,8 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -504,6 +507,155 @@ TEST(PresetHost, UnparseableSettingsFileIsReportedByName)
               std::string::npos)
         << result.err;
     EXPECT_EQ(ReadAll(settings), broken);
+}
+
+// Files that are no regular files: a FIFO would block the run where it is
+// opened, a device be read without end or replaced by a file. Each is refused
+// at once, in one line, and left as it was.
+TEST(PresetHost, FileArgumentsThatAreNoRegularFilesAreRefusedAtOnce)
+{
+    HostHome home;
+    const std::string fifo = home.Path("fifo").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A node of the machine's /dev/zero inside the home (as root; a FIFO
+    // otherwise), so that a failing run can never replace the machine's own.
+    const std::string device = home.Path("zero").toStdString();
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+        ASSERT_EQ(::mkfifo(device.c_str(), 0600), 0);
+    }
+    // A gigabyte on disk that takes no room: its size alone must refuse it.
+    const std::string huge = home.Path("huge.json").toStdString();
+    {
+        std::ofstream(huge) << "";
+        ASSERT_EQ(::truncate(huge.c_str(), off_t(1) << 30), 0);
+    }
+    const QString fifoPng = home.Path("fifo.png");
+    ASSERT_EQ(::mkfifo(fifoPng.toStdString().c_str(), 0600), 0);
+    const QString picture = home.Path("shot.png");
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"print a FIFO", {"--print", QString::fromStdString(fifo)},
+         "cannot read file '" + fifo + "': not a regular file"},
+        {"print a device without end", {"--print", "/dev/zero"}, "cannot read file '/dev/zero': not a regular file"},
+        {"print a file above the size limit", {"--print", QString::fromStdString(huge)},
+         "cannot read file '" + huge + "': larger than 4194304 bytes"},
+        {"settings on a FIFO",
+         {"--presets", home.Path("presets"), "--settings", QString::fromStdString(fifo), "--screenshot", picture},
+         "--settings '" + fifo + "': not a regular file"},
+        {"settings on a device",
+         {"--presets", home.Path("presets"), "--settings", QString::fromStdString(device), "--screenshot", picture},
+         "--settings '" + device + "': not a regular file"},
+        {"screenshot onto a FIFO", home.Folders() << "--screenshot" << fifoPng,
+         "--screenshot '" + fifoPng.toStdString() + "': not a regular file"},
+    };
+    struct stat deviceBefore {};
+    ASSERT_EQ(::lstat(device.c_str(), &deviceBefore), 0);
+    for (const Row& row : rows) {
+        QProcess process;
+        process.setProcessEnvironment(home.Headless());
+        process.start(QStringLiteral(PRESETUI_BINARY_DIR "/host/preset-host"), row.arguments);
+        // Far longer than a refusal takes; a run that blocks is ended here.
+        if (!process.waitForFinished(20000)) {
+            ADD_FAILURE() << row.name << ": still running after 20 s";
+            process.kill();
+            process.waitForFinished();
+            continue;
+        }
+        EXPECT_EQ(process.exitCode(), 1) << row.name;
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "preset-host: " + row.message + "\n") << row.name;
+        EXPECT_EQ(process.readAllStandardOutput().toStdString(), "") << row.name;
+    }
+    struct stat deviceAfter {};
+    ASSERT_EQ(::lstat(device.c_str(), &deviceAfter), 0);
+    EXPECT_EQ(deviceAfter.st_mode, deviceBefore.st_mode) << "the device node was replaced";
+    EXPECT_EQ(deviceAfter.st_ino, deviceBefore.st_ino) << "the device node was replaced";
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_EQ(QDir(home.Path("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
+        << "a runtime folder stays behind";
+    EXPECT_FALSE(QFile::exists(home.Path("settings.ini")));
+}
+
+// What the user typed reaches the terminal quoted: a line break cannot split
+// the one error line, an escape sequence cannot colour or move anything.
+TEST(PresetHost, TypedTextIsQuotedInEveryMessage)
+{
+    HostHome home;
+    const QString picture = home.Path("shot.png");
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        std::string message;
+    };
+    const std::string folder = home.Path("presets").toStdString();
+    const Row rows[] = {
+        {"a preset id with a line break", home.Folders() << "--preset" << "a\nb" << "--screenshot" << picture, 1,
+         "no preset 'a\\nb' among the built-in presets (see --list) and those in '" + folder + "'"},
+        {"a preset id with escape sequences",
+         home.Folders() << "--preset" << "\x1b[31mred\x1b[0m" << "--screenshot" << picture, 1,
+         "no preset '\\x1b[31mred\\x1b[0m' among the built-in presets (see --list) and those in '" + folder + "'"},
+        {"a language with a line break", {"--language", "de\nx"}, 2,
+         "--language 'de\\nx': not a language (use a name such as 'de' or 'de_DE')"},
+        {"an unknown option with a carriage return", {"--x\r"}, 2, "unknown option '--x\\r'"},
+        {"a stray argument with a C1 control", {QString::fromUtf8("a\xc2\x9b" "2J")}, 2,
+         "unexpected argument 'a\\u009b2J'"},
+        {"a tab value with a tab", {"--screenshot", picture, "--tab", "vi\tdeo"}, 2,
+         "--tab 'vi\\tdeo': needs 'video' or 'audio'"},
+        {"a settings path with a line break",
+         {"--presets", home.Path("presets"), "--settings", home.Path("no\nfolder/settings.ini"), "--screenshot",
+          picture},
+         1,
+         "--settings '" + home.Path("no\\nfolder/settings.ini").toStdString() + "': the folder '" +
+             home.Path("no\\nfolder").toStdString() + "' does not exist"},
+    };
+    for (const Row& row : rows) {
+        const Result result = home.Run(row.arguments);
+        EXPECT_EQ(result.exitCode, row.exitCode) << row.name;
+        const std::string first = result.err.substr(0, result.err.find('\n') + 1);
+        EXPECT_EQ(first, "preset-host: " + row.message + "\n") << row.name << ": " << result.err;
+        EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << row.name;
+        EXPECT_EQ(result.err.find('\r'), std::string::npos) << row.name;
+    }
+}
+
+// A preset folder the user cannot read would open with no user presets and
+// fail at every save. Unreadable needs a user other than root: as root the
+// run drops to nobody (setpriv).
+TEST(PresetHost, AnUnreadablePresetFolderEndsTheRunInOneLine)
+{
+    HostHome home;
+    const QString presets = home.Path("presets");
+    ASSERT_TRUE(QDir().mkpath(presets));
+    Orvex::ClientAPI::PresetStorage::Create(presets.toStdString())->SetPreset(UserPreset("user-1", "Mine"));
+    ASSERT_EQ(::chmod(presets.toStdString().c_str(), 0), 0);
+    QString program = QStringLiteral(PRESETUI_BINARY_DIR "/host/preset-host");
+    QStringList arguments = {"--presets", presets, "--settings", home.Path("settings.ini"), "--screenshot",
+                             home.Path("tmp/shot.png")};
+    if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+            GTEST_SKIP() << "running as root without setpriv: every folder is readable";
+        // The home and its temporary folder open to nobody, the preset folder not.
+        ASSERT_EQ(::chmod(QFileInfo(home.Path("data")).absolutePath().toStdString().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(home.Path("tmp").toStdString().c_str(), 0777), 0);
+        arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", program} + arguments;
+        program = QStandardPaths::findExecutable("setpriv");
+    }
+    QProcess process;
+    process.setProcessEnvironment(home.Headless());
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const std::string err = process.readAllStandardError().toStdString();
+    ::chmod(presets.toStdString().c_str(), 0700);
+    EXPECT_EQ(process.exitCode(), 1) << err;
+    const std::string line =
+        "preset-host: cannot read the preset folder '" + presets.toStdString() + "': Permission denied\n";
+    ASSERT_GE(err.size(), line.size()) << err;
+    EXPECT_EQ(err.substr(err.size() - line.size()), line) << err;
+    EXPECT_FALSE(QFile::exists(home.Path("tmp/shot.png")));
 }
 
 // The session in-process: the dialog is driven with real events and the

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <vector>
 
 using namespace Orvex;
 
@@ -201,3 +204,33 @@ TEST(IniSettingsStore, AWriteThatSucceedsAfterAFailedOneIsNotReportedAsFailed)
 }
 
 } // namespace
+
+// A FIFO or a device at the path is not the store's file: reading it would
+// block or never end, writing would put an INI file in its place.
+TEST(IniSettingsStore, APathThatIsNoRegularFileIsNeverReadNorReplaced)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string fifo = dir.filePath("fifo.ini").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The machine's /dev/zero as a node of the test's own (as root).
+    const std::string device = dir.filePath("zero.ini").toStdString();
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    for (const std::string& path : haveDevice ? std::vector<std::string>{fifo, device} : std::vector<std::string>{fifo}) {
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        LogCapture log;
+        auto store = Platform::CreateIniSettingsManager(path);
+        EXPECT_TRUE(store->ReadBool("showAdvancedSettings", true)) << path;
+        store->WriteBool("showAdvancedSettings", false);
+        EXPECT_FALSE(store->ReadBool("showAdvancedSettings", true)) << path << ": kept for the session";
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << path;
+        EXPECT_EQ(after.st_ino, before.st_ino) << path;
+        EXPECT_EQ(log.CountContaining("settings file '" + path + "' is not a regular file; changes are kept for this "
+                                      "session only and the file is left as it is"),
+                  1)
+            << log.Dump();
+    }
+}
