@@ -44,6 +44,8 @@ target_include_directories(PresetUI
   PRIVATE
     ${PROJECT_SOURCE_DIR})
 target_link_libraries(PresetUI PUBLIC OrvexPlatform Qt5::Widgets Boost::headers glog::glog)
+# The library logs only into a glog the host has set up (the header says why).
+target_compile_options(PresetUI PRIVATE -include ${PROJECT_SOURCE_DIR}/framework/LibraryLog_p.h)
 include(${PROJECT_SOURCE_DIR}/cmake/Translations.cmake)
 
 install(TARGETS PresetUI EXPORT PresetUITargets

@@ -3,15 +3,48 @@
 /// format panel and a video and an audio tab, edited under the presets' rules.
 ///
 /// \code
-/// Orvex::Gui::PresetDialog dialog(settings, storage, presets, lastUsed, false, mainWindow);
+/// Orvex::Gui::PresetDialog dialog(
+///     settings,    // App::SettingsManagerPtr: the host's settings store (may be null)
+///     storage,     // ClientAPI::PresetStoragePtr: where OK and Save as store, Delete removes (may be null)
+///     presets,     // the list in the host's order, e.g. built-in presets, then storage->GetUserPresets()
+///     lastUsed,    // start preset, matched by GetId() in presets (may be null); also Cancel's result
+///     false,       // debug: true shows a panel with the loaded and the edited preset's data
+///     mainWindow); // Qt parent (may be null)
 /// if (dialog.exec() == QDialog::Accepted)
-///     use(dialog.GetConvertationPreset());
+///     use(dialog.GetConvertationPreset()); // never null after OK
 /// userPresets = dialog.GetUserPresets(); // saves and deletes made in the dialog
 /// \endcode
+/// To print or keep the result as one text, the platform's
+/// Orvex::ClientAPI::SerializePreset ("storage/PresetText.h") writes it whole
+/// as the storage writes its file.
 ///
-/// Storing: OK after an edit stores the working copy as the user preset
-/// "Custom *" (translated). There is one custom preset: each such OK replaces
-/// the previous one, under its id, in the storage and in GetUserPresets alike,
+/// Ownership: the dialog shares the settings store, the storage and every
+/// preset (reference counts); it copies the list, so the host may drop or
+/// change its own vector at once. A preset object is never changed by the
+/// dialog: edits go to a working copy. The host owns the dialog (or its Qt
+/// parent does); the dialog owns its widgets.
+///
+/// Start preset: any object; the dialog opens on the listed preset with the
+/// same GetId() (the last one when several have it), or on the first listed
+/// preset when none has it. The object itself, not the listed one, is what
+/// Cancel returns.
+///
+/// Result (GetConvertationPreset): null until OK, Cancel, Save as or Delete
+/// sets it, so null when the window was closed from its frame (or by the host's
+/// reject()) before any of them, and after Cancel or Escape when the start preset
+/// was null. After OK it is never null: the listed preset itself (the same
+/// object as in presets) when nothing was edited, otherwise the edited copy.
+///
+/// Settings: the dialog reads and writes "showAdvancedSettings"
+/// (Settings::showAdvancedSettings, the advanced toggle) and the resize widget
+/// "keepRatioState" (the frame-size lock), each as it changes, also while a
+/// preset loads. Nothing else is written to the store.
+///
+/// Storing: OK without an edit stores nothing. OK after an edit stores the
+/// working copy, tagged IPreset::KEY_USER_PRESET, as the user preset
+/// "Custom *" (translated); a non-empty SetTagList replaces its other tags.
+/// There is one custom preset: each such OK replaces the previous one, under
+/// its id, in the storage and in GetUserPresets alike,
 /// so a restarted host lists exactly what GetUserPresets returned. Save as over
 /// a user preset's name (after Yes) likewise takes that preset's id and place.
 /// When the storage cannot write or delete (a read-only or full disk), an

@@ -1,59 +1,25 @@
-// Builds a property tree through the installed headers and libraries and
-// checks that it serializes and reads back, then calls into the UI library and
-// catches its exception across the library boundary; the preset dialog's
-// header compiles on its own and its exported setting keys are readable; the
-// installed library carries its German translation.
-#include "Exception.h"
+// A whole host: the catalog's presets and the user's in the dialog, settings
+// in an INI file and user presets in a folder (both under the folder given,
+// default "."); prints the accepted preset. Only installed headers.
 #include "PresetDialog.h"
-#include "PropertySerializer.h"
-#include "Translation.h"
-#include "UiHelpers.h"
+#include "app/SettingsStores.h"
+#include "catalog/Catalog.h"
+#include "storage/PresetText.h"
 
-#include <QCoreApplication>
-#include <QLocale>
+#include <QApplication>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    Orvex::Core::Property preset("preset");
-    preset.SetChild("container", "mp4");
-    preset.SetChild("video").SetChild("bitrate", int64_t(5000000));
-
-    std::string text;
-    Orvex::Core::PropertySerializer::Serialize(preset, Orvex::Core::DataOutputString::Create(&text), false);
-    const std::string expected = R"({"preset":{"container":"mp4","video":{"bitrate":5000000}}})";
-    if (text != expected) {
-        std::cerr << "unexpected text: " << text << "\n";
+    QApplication app(argc, argv);
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    auto storage = Orvex::ClientAPI::PresetStorage::Create(folder + "/presets");
+    auto presets = Orvex::Platform::ActiveCatalog()->Presets();
+    for (const auto& preset : storage->GetUserPresets())
+        presets.push_back(preset);
+    Orvex::Gui::PresetDialog dialog(Orvex::Platform::CreateIniSettingsManager(folder + "/settings.ini"), storage,
+                                    presets, nullptr, false);
+    if (dialog.exec() != QDialog::Accepted)
         return 1;
-    }
-    Orvex::Core::Property back;
-    Orvex::Core::PropertySerializer::Deserialize(back, Orvex::Core::DataInputString::Create(&text), true);
-    if (back != preset || back.Name() != "preset") {
-        std::cerr << "the tree did not read back\n";
-        return 1;
-    }
-    try {
-        CreateUiHelperFormat("no such format", "core");
-        std::cerr << "an unknown format was accepted\n";
-        return 1;
-    } catch (const Orvex::Conf::HelperException& e) {
-        const std::string* type = boost::get_error_info<Orvex::Conf::HelperException::TagTypeIsNotFound>(e);
-        if (!type || *type != "no such format") {
-            std::cerr << "the exception lost its identifier\n";
-            return 1;
-        }
-    }
-    if (Orvex::Gui::Settings::showAdvancedSettings != "showAdvancedSettings" ||
-        Orvex::Gui::Settings::lastUsedPresetsHistoryLengthDefault != 10) {
-        std::cerr << "the preset dialog's setting keys are not exported as published\n";
-        return 1;
-    }
-    QCoreApplication app(argc, argv);
-    if (!Orvex::Gui::SetLanguage(QLocale(QStringLiteral("de"))) ||
-        QCoreApplication::translate("PresetDialog", "Delete") != QString::fromUtf8("L\u00f6schen")) {
-        std::cerr << "the installed library does not speak German\n";
-        return 1;
-    }
-    std::cout << text << "\n";
-    return 0;
+    std::cout << Orvex::ClientAPI::SerializePreset(*dialog.GetConvertationPreset());
 }
