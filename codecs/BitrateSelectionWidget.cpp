@@ -3,13 +3,24 @@
 #include "FormatConstants.h"
 #include "UIValueFormatter.h"
 #include "ui_BitrateSelectionWidget.h"
+#include "framework/ScreenReader.h"
 
 #include <QLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace Orvex {
 namespace Gui {
+namespace {
+
+// The slider position shown as quality 0: its right end, at most the highest quality number.
+int QualityTop(const QSlider& slider)
+{
+    return static_cast<int>(std::min<int64_t>(slider.maximum(), Conf::IFormatCodec::MAX_QUALITY));
+}
+
+} // namespace
 
 BitrateSelectionWidget::BitrateSelectionWidget(bool audio, const std::string& domain, QWidget* parent)
     : QWidget(parent),
@@ -18,6 +29,7 @@ BitrateSelectionWidget::BitrateSelectionWidget(bool audio, const std::string& do
       m_audio(audio)
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     // Connected before any embedding widget connects its own slots: the frames
     // switch before a sink hears of a mode change.
     connect(m_ui->bitrateTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -25,6 +37,15 @@ BitrateSelectionWidget::BitrateSelectionWidget(bool audio, const std::string& do
     connect(m_ui->qualitySlider, &QSlider::valueChanged, this, &BitrateSelectionWidget::onQualitySliderValueChanged);
     connect(m_ui->qualitySlider, &QSlider::rangeChanged, this, &BitrateSelectionWidget::onQualitySliderValueChanged);
 
+    // The slider's number runs against its position (the left end is the
+    // best quality); a screen reader gets the number the label shows.
+    QSlider* const slider = m_ui->qualitySlider;
+    const auto flip = [slider](int value) {
+        // 64-bit, as the label's number: a constraint may set any int range.
+        const int64_t shown = int64_t(QualityTop(*slider)) - value;
+        return int(std::clamp<int64_t>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    AnnounceShownValue(slider, m_ui->qualityValueLabel, flip, flip);
     m_ui->qualityFrame->hide();
     m_ui->bitrateAudioFrame->setVisible(m_audio);
     m_ui->bitrateVideoFrame->setVisible(!m_audio);
@@ -107,7 +128,7 @@ void BitrateSelectionWidget::onQualitySliderValueChanged()
 {
     const QSlider* const slider = m_ui->qualitySlider;
     // 64-bit arithmetic: a constraint may set any int range, and max - v must not overflow.
-    const int64_t max = static_cast<int>(std::min<int64_t>(slider->maximum(), Conf::IFormatCodec::MAX_QUALITY));
+    const int64_t max = QualityTop(*slider);
     const int64_t value = slider->value();
 
     const std::pair<int64_t, QString> anchors[] = {{0, tr("High")}, {max / 2, tr("Medium")}, {max, tr("Low")}};

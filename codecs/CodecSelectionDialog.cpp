@@ -6,6 +6,7 @@
 #include "framework/SettingsWidgetBase.h"
 #include "framework/SlotGuard.h"
 #include "ui_CodecSelectionDialog.h"
+#include "framework/ScreenReader.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -69,6 +70,7 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
       m_codecFactory(Core::CoreManager::Instance().GetCodecFactory())
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     connect(m_ui->codecBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CodecSelectionDialog::onCodecBoxCurrentIndexChanged);
 

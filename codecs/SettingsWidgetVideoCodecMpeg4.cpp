@@ -7,6 +7,7 @@
 #include "framework/PropertyComboBox.h"
 #include "ui_BitrateSelectionWidget.h"
 #include "ui_SettingsWidgetVideoCodecMpeg4.h"
+#include "framework/ScreenReader.h"
 
 namespace Orvex {
 namespace Gui {
@@ -21,6 +22,7 @@ SettingsWidgetVideoCodecMpeg4::SettingsWidgetVideoCodecMpeg4(const std::string& 
       m_localization(Core::GetLocalizationManagerForDomain(domain))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     connect(m_ui->profileBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingsWidgetVideoCodecMpeg4::onProfileBoxCurrentIndexChanged);
     setProperty(ISettingsWidget::HAS_ADVANCED_SETTINGS.c_str(), true);

@@ -7,6 +7,7 @@
 #include "framework/PropertyComboBox.h"
 #include "ui_BitrateSelectionWidget.h"
 #include "ui_SettingsWidgetVideoCodecX264.h"
+#include "framework/ScreenReader.h"
 
 namespace Orvex {
 namespace Gui {
@@ -22,6 +23,7 @@ SettingsWidgetVideoCodecX264::SettingsWidgetVideoCodecX264(const std::string& do
       m_localization(Core::GetLocalizationManagerForDomain(domain))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     connect(m_ui->profileBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingsWidgetVideoCodecX264::onProfileBoxCurrentIndexChanged);
     connect(m_ui->qualityBox, qOverload<int>(&QComboBox::currentIndexChanged), this,

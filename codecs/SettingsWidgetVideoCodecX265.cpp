@@ -7,6 +7,7 @@
 #include "framework/PropertyComboBox.h"
 #include "ui_BitrateSelectionWidget.h"
 #include "ui_SettingsWidgetVideoCodecX265.h"
+#include "framework/ScreenReader.h"
 
 namespace Orvex {
 namespace Gui {
@@ -21,6 +22,7 @@ SettingsWidgetVideoCodecX265::SettingsWidgetVideoCodecX265(const std::string& do
       m_localization(Core::GetLocalizationManagerForDomain(domain))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     // The form has no profile box: onProfileBoxCurrentIndexChanged stays unconnected.
     connect(m_ui->qualityBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingsWidgetVideoCodecX265::onPresetBoxCurrentIndexChanged);

@@ -13,6 +13,7 @@
 #include "dialog/TabStops_p.h"
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
+#include "framework/ScreenReader.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -86,6 +87,9 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
 {
     setProperty("platform", "win");
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
+    AnnounceAsTextView(m_ui->initialData);
+    AnnounceAsTextView(m_ui->json);
     new DialogDetail::ContentMinimumWidth(this); // owned by the dialog
     // The catalog's names and the title follow a language change too (the form's
     // own texts are the chrome's to re-translate).

@@ -4,6 +4,7 @@
 
 #include "AlertBox.h"
 #include "framework/SlotGuard.h"
+#include "framework/ScreenReader.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -34,6 +35,7 @@ PresetNameDialog::PresetNameDialog(std::vector<Orvex::Conf::ConstPresetPtr>& pre
     : QDialog(parent), m_ui(new Ui::PresetNameDialog), m_presets(presets), m_preset(preset)
 {
     m_ui->setupUi(this);
+    Orvex::Gui::NameControlsAfterLabels(this);
     Orvex::Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
     Orvex::Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
     connect(m_ui->presetNameEdit, &QLineEdit::textChanged, this, &PresetNameDialog::OnPresetNameTextChanged);

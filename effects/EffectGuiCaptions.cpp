@@ -4,6 +4,7 @@
 #include "framework/PropertyTextEdit.h"
 #include "framework/SlotGuard.h"
 #include "ui_EffectGuiCaptions.h"
+#include "framework/ScreenReader.h"
 
 #include <QEvent>
 #include <QFontDialog>
@@ -30,6 +31,7 @@ EffectGuiCaptions::EffectGuiCaptions(QWidget* parent)
     , m_fontDialog(new QFontDialog(this))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     connect(m_ui->transparencySlider, &QSlider::valueChanged, m_ui->label_2, qOverload<int>(&QLabel::setNum));
 
     m_ui->transparencySlider->setMinimum(0);

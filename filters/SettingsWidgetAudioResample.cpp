@@ -8,6 +8,7 @@
 #include "framework/ProxyPropertyComponent.h"
 #include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetAudioResample.h"
+#include "framework/ScreenReader.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -65,6 +66,7 @@ SettingsWidgetAudioResample::SettingsWidgetAudioResample(const std::string& loca
     , m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     connect(m_ui->sampleRateBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingsWidgetAudioResample::onSampleRateBoxCurrentIndexChanged);
     connect(m_ui->channelsBox, qOverload<int>(&QComboBox::currentIndexChanged), this,

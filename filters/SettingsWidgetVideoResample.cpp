@@ -7,6 +7,7 @@
 #include "framework/ProxyPropertyComponent.h"
 #include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetVideoResample.h"
+#include "framework/ScreenReader.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,6 +46,7 @@ SettingsWidgetVideoResample::SettingsWidgetVideoResample(const std::string& loca
     , m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     connect(m_ui->frameRateBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingsWidgetVideoResample::onFrameRateBoxCurrentIndexChanged);
 

@@ -7,6 +7,7 @@
 #include "framework/PropertyEditBox.h"
 #include "framework/SlotGuard.h"
 #include "ui_SettingsWidgetVideoResize.h"
+#include "framework/ScreenReader.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -142,6 +143,7 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     // The form's own connections: they exist before the controls, so every
     // slot copes with missing controls.
     connect(m_ui->frameSizeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -199,6 +201,8 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
 
     m_ui->arrow->setPixmap(QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/arrow.png")));
     m_ui->arrow->adjustSize();
+    // The arrow only joins the two previews, which carry their own names.
+    MarkDecorative(m_ui->arrow);
 
     FramesizeUpdated(); // nothing to do until a constraint fills the frame-size list
     connect(m_ui->moreFrameSizeInfoButton, &QPushButton::clicked, this,

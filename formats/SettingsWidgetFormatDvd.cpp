@@ -12,6 +12,7 @@
 #include "framework/SlotGuard.h"
 #include "framework/TabStops.h"
 #include "ui_SettingsWidgetFormatDvd.h"
+#include "framework/ScreenReader.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -107,6 +108,7 @@ SettingsWidgetFormatDvd::SettingsWidgetFormatDvd(const std::string& localization
       m_localization(Core::GetLocalizationManagerForDomain(localizationDomain))
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
     m_ui->dvdTypeFrame->hide();
     m_ui->bitrateLayout->addWidget(m_bitrateWidget);
     // The rate-control block was made before the form's own boxes, so its tab

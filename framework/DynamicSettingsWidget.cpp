@@ -8,6 +8,7 @@
 #include "framework/PropertySpinBox.h"
 #include "framework/SlotGuard.h"
 #include "ui_DynamicSettingsWidget.h"
+#include "framework/ScreenReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,7 @@ DynamicSettingsWidget::DynamicSettingsWidget(const std::string& localizationDoma
       m_ui(std::make_unique<Ui::DynamicSettingsWidget>())
 {
     m_ui->setupUi(this);
+    NameControlsAfterLabels(this);
 }
 
 DynamicSettingsWidget::~DynamicSettingsWidget() = default;

@@ -4,6 +4,7 @@
 #include "AdvancedComboBox.h"
 #include "RColorPicker.h"
 #include "WidgetHelpers.h"
+#include "framework/ScreenReader.h"
 
 #include <QFormLayout>
 #include <QWidget>
@@ -30,6 +31,8 @@ GALLERY_PAGE("platform-widgets", "colour picker (captions colour) and combo box 
                  Orvex::GUI::FixComboBox(box);
                  Orvex::GUI::RoundWidgetCorners(box);
                  layout->addRow("Codec", box);
+                 // As every form of the library names its controls.
+                 Orvex::Gui::NameControlsAfterLabels(page);
                  page->resize(300, 90);
                  return page;
              });

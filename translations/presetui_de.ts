@@ -219,6 +219,10 @@
         <source>Copy preset name</source>
         <translation>Namen der Voreinstellung kopieren</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -418,6 +422,18 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Frame size help</source>
         <translation>Hilfe zur Bildgröße</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Eine Änderung der Breite ändert die Höhe mit und umgekehrt, sodass die Proportionen erhalten bleiben</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Ausgangsbild</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Ergebnisbild</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,7 @@ protected:
     {
         EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << when << ", as shown";
         EXPECT_TRUE(Accessibility::AllDescriptionsPlain(&dialog)) << when << ", as shown";
+        EXPECT_TRUE(Accessibility::HeardAsShown(&dialog)) << when << ", as shown";
         QTabWidget* tabs = Tabs(dialog);
         ASSERT_NE(tabs, nullptr);
         if (tabs->isHidden())
@@ -226,6 +227,7 @@ protected:
             if (!codecs) {
                 EXPECT_TRUE(Accessibility::AllControlsNamed(&dialog)) << where;
                 EXPECT_TRUE(Accessibility::AllDescriptionsPlain(&dialog)) << where;
+                EXPECT_TRUE(Accessibility::HeardAsShown(&dialog)) << where;
                 continue;
             }
             codecs->setFocus();
@@ -242,6 +244,8 @@ protected:
                 // A rich-text tool tip is the description a screen reader
                 // falls back on, and it reads the markup out.
                 EXPECT_TRUE(Accessibility::AllDescriptionsPlain(&dialog))
+                    << where << ", codec " << codecs->currentText().toStdString();
+                EXPECT_TRUE(Accessibility::HeardAsShown(&dialog))
                     << where << ", codec " << codecs->currentText().toStdString();
                 const int before = codecs->currentIndex();
                 QTest::keyClick(codecs, Qt::Key_Down);
@@ -273,15 +277,18 @@ TEST_F(DialogAccessibleNames, TheDebugPanelAndTheAdvancedButtonHaveNames)
     auto* advanced = DialogTest::Child<QAbstractButton>(*dialog, "advancedButton");
     ASSERT_NE(advanced, nullptr);
     EXPECT_TRUE(Accessibility::AllControlsNamed(dialog.get()));
+    EXPECT_TRUE(Accessibility::HeardAsShown(dialog.get()));
     if (advanced->isVisible()) {
         QTest::mouseClick(advanced, Qt::LeftButton);
         Settle();
         EXPECT_TRUE(Accessibility::AllControlsNamed(dialog.get())) << "advanced settings hidden";
+        EXPECT_TRUE(Accessibility::HeardAsShown(dialog.get())) << "advanced settings hidden";
     }
 }
 
 // The names no label gives (the lock and information buttons) are texts of
-// their own, which a screen-reader user hears in the language of the rest.
+// their own, which a screen-reader user hears in the language of the rest;
+// a name taken from a label follows that label.
 TEST_F(DialogAccessibleNames, GivenNamesFollowALanguageChange)
 {
     int checked = 0;
@@ -303,7 +310,9 @@ TEST_F(DialogAccessibleNames, GivenNamesFollowALanguageChange)
                 const MarkingTranslator marker;
                 for (const auto& [control, english] : given) {
                     ASSERT_FALSE(control.isNull()) << english.toStdString();
-                    const QString marked = QLatin1Char('<') + english + QLatin1Char('>');
+                    // A name taken from a label follows the label's new text.
+                    const QString label = Accessibility::LabelWords(control);
+                    const QString marked = label.isEmpty() ? QLatin1Char('<') + english + QLatin1Char('>') : label;
                     EXPECT_EQ(control->accessibleName(), marked)
                         << Accessibility::Describe(control).toStdString();
                 }

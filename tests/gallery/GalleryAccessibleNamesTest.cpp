@@ -35,6 +35,7 @@ TEST_P(GalleryAccessibleNames, EveryControlHasAName)
     EXPECT_TRUE(Accessibility::AllControlsNamed(shown.Widget()));
     // A rich-text tool tip, which a screen reader reads as the description, markup and all.
     EXPECT_TRUE(Accessibility::AllDescriptionsPlain(shown.Widget()));
+    EXPECT_TRUE(Accessibility::HeardAsShown(shown.Widget()));
 }
 
 // A name no label gives (the lock, help and colour buttons, the caption field)
@@ -53,7 +54,11 @@ TEST_P(GalleryAccessibleNames, GivenNamesFollowALanguageChange)
         const MarkingTranslator marker;
         for (const auto& [control, english] : given) {
             ASSERT_FALSE(control.isNull()) << english.toStdString();
-            EXPECT_EQ(control->accessibleName().toStdString(), "<" + english.toStdString() + ">")
+            // A name taken from a label follows the label's new text.
+            const QString label = Accessibility::LabelWords(control);
+            const std::string marked =
+                label.isEmpty() ? "<" + english.toStdString() + ">" : label.toStdString();
+            EXPECT_EQ(control->accessibleName().toStdString(), marked)
                 << Accessibility::Describe(control).toStdString();
         }
     }

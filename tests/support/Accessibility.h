@@ -51,6 +51,37 @@ QStringList MarkedUpDescriptions(QWidget* root);
 // Success when MarkedUpDescriptions finds nothing; otherwise its lines.
 ::testing::AssertionResult AllDescriptionsPlain(QWidget* root);
 
+// --- What a screen reader is handed -----------------------------------------
+// AT-SPI passes the Name of a control's QAccessibleInterface on as it stands
+// and few screen readers follow the Label relation, so the checks below look
+// at the interface alone.
+
+// The Name of the control's interface, unless that is only its value (its
+// current item, its text); empty when it has none.
+QString AccessibleName(QWidget* control);
+
+// The words of the label whose buddy the control is ("&Quality:" gives
+// "Quality"); empty without one.
+QString LabelWords(QWidget* control);
+
+// One line for each thing a screen reader would announce wrongly under root
+// (as shown):
+//   - a combo box, edit, spin box, slider, check box or text view whose
+//     accessible name is missing, only its value, or not the words of its
+//     label;
+//   - a slider beside a label that shows its value (the nearest label in its
+//     parent that starts with a number and labels nothing) whose accessible
+//     value is not that label's text, or whose numeric value is not that
+//     number ("28 (Medium)" on the screen, 23 of 0-51 announced);
+//   - a picture (a label showing a pixmap) with neither a name nor marked as
+//     decoration (an interface that is not showing);
+//   - a multi-line text view without the text role and a text interface;
+//   - a control whose description repeats its name.
+QStringList ScreenReaderFaults(QWidget* root);
+
+// Success when ScreenReaderFaults finds nothing; otherwise its lines.
+::testing::AssertionResult HeardAsShown(QWidget* root);
+
 // "QComboBox 'codecBox' in QFrame 'base' < SettingsWidgetAudioCodec ''": the
 // class and object name of the control and of each parent up to its window.
 QString Describe(const QWidget* control);
