@@ -1,8 +1,8 @@
 #include "dialog/LeftTabsStyle_p.h"
 
-#include <QApplication>
+#include "framework/ApplicationStyle.h"
+
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTabWidget>
 
 namespace Orvex {
@@ -29,13 +29,7 @@ public:
 
 void AlignTabBarLeft(QTabWidget* tabs)
 {
-    // A proxy owns its base, so it draws through a new instance of the
-    // application's style, not the application's own; a style the factory
-    // cannot make (a host's own class) gives way to Fusion, the dialog's.
-    QStyle* base = QStyleFactory::create(QApplication::style()->objectName());
-    if (!base)
-        base = QStyleFactory::create(QStringLiteral("Fusion"));
-    auto* style = new LeftTabsStyle(base);
+    auto* style = new LeftTabsStyle(NewApplicationStyle());
     style->setParent(tabs); // a widget does not own the style it is given
     tabs->setStyle(style);
 }

@@ -2,6 +2,7 @@
 
 #include "FormatConstants.h"
 #include "ProcConstants.h"
+#include "filters/LockCheckBoxStyle.h"
 #include "framework/OwnItemTexts.h"
 #include "framework/PropertyComboBox.h"
 #include "framework/PropertyEditBox.h"
@@ -192,6 +193,7 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     AddLabel(m_ui->resizeQualityLabel);
     AddLabel(m_ui->resizeMethodLabel);
 
+    DrawAsLock(m_ui->keepRatioCheckBox);
     m_ui->keepRatioCheckBox->setChecked(m_settings ? m_settings->ReadBool(kKeepRatioKey, true) : true);
 
     // The host's style sheet dresses the help button through its "styleHint";

@@ -48,10 +48,7 @@ TEST(DialogStyle, NoWidgetOfAnyBuiltInPresetIsDrawnThroughAStyleSheet)
     for (int row = 0; row < presetBox->count(); ++row) {
         ChooseIndexWithKeys(presetBox, row);
         Settle();
-        QStringList styled = WidgetsUnderStyleSheets(*dialog);
-        // The resize widget's lock is drawn from its form's pictures.
-        styled.removeAll(QStringLiteral("QCheckBox keepRatioCheckBox"));
-        EXPECT_EQ(styled, QStringList()) << presetBox->currentText().toStdString();
+        EXPECT_EQ(WidgetsUnderStyleSheets(*dialog), QStringList()) << presetBox->currentText().toStdString();
     }
 }
 
