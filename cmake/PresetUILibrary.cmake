@@ -61,3 +61,5 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/framework/SettingsWidgetImpl.h
     ${PROJECT_SOURCE_DIR}/framework/ControlAlignmentImpl.h
   DESTINATION ${PRESETUI_INSTALL_INCLUDEDIR}/framework)
+# Written into every preset file the library exports.
+target_compile_definitions(PresetUI PRIVATE PRESETUI_VERSION_TEXT="${PROJECT_VERSION}")

@@ -113,8 +113,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     // The same for the button box, through OK: Tab went from Cancel to OK and back.
     m_ui->buttonBox->setFocusProxy(nullptr);
 
-    m_ui->exportButton->hide();
-    m_ui->importButton->hide();
+    SetUpTransfer();
     if (m_settingsManager)
         m_ui->advancedButton->setChecked(m_settingsManager->ReadBool(Settings::showAdvancedSettings, false));
     if (!m_debug)

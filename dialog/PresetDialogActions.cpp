@@ -296,6 +296,7 @@ void PresetDialog::onPresetCustomMenuRequested(QPoint point)
     GuardSlot("onPresetCustomMenuRequested", [&] {
         QMenu menu;
         QAction* copy = menu.addAction(QCoreApplication::translate("PresetDialog", "Copy preset name"));
+        AddTransferActions(menu);
         if (menu.exec(m_ui->presetBox->mapToGlobal(point)) == copy)
             CopyPresetNameToClipboard();
     });

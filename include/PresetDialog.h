@@ -68,6 +68,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <list>
 #include <memory>
@@ -76,6 +77,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QMenu;
 class QShowEvent;
 
 namespace Ui {
@@ -176,6 +178,13 @@ private:
     std::string ListName(const Conf::ConstPresetPtr& preset) const;
     /// The list's names and the window title in the current language, nothing reloaded.
     void RetranslateLoadedTexts();
+    // Import and export of preset files (PresetDialogTransfer.cpp).
+    void SetUpTransfer();
+    void AddTransferActions(QMenu& menu);
+    void ExportListedPreset();
+    void ExportUserPresets();
+    void ImportPresets();
+    void ImportFiles(const QStringList& files);
 
     Ui::PresetDialog* m_ui = nullptr; // owned
     bool m_debug = false;

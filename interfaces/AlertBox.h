@@ -47,7 +47,7 @@ public:
     using Hook = std::function<QMessageBox::StandardButton(const Request&)>;
 
     /// Shows the alert modally and returns the pressed button. Without buttons
-    /// the box shows OK. While a hook is set, the hook answers instead and no
+    /// the box shows OK. The text is plain text, never rendered as markup. While a hook is set, the hook answers instead and no
     /// box is shown.
     static QMessageBox::StandardButton Exec(int level, const QString& title, const QString& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::NoButton,

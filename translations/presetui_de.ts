@@ -223,6 +223,62 @@
         <source>Advanced settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Zu importierende Voreinstellungen tragen die Namen vorhandener Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>Eigene Voreinstellungen dieser Namen ersetzen, beide behalten (die importierten werden nummeriert) oder die importierten überspringen? Mitgelieferte Voreinstellungen werden nie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Alle eigenen Voreinstellungen exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Voreinstellung exportieren</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>Es gibt keine eigenen Voreinstellungen zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Alle eigenen Voreinstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Eigene Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Voreinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>Die Datei „%1“ enthält %2 Voreinstellungen, mehr als ein Import übernimmt: Nur die ersten %3 wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -243,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>Die Voreinstellung „%1“ gibt es bereits.
 Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>Sie ist keine Voreinstellungsdatei oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>Diese Voreinstellung wurde mit einer neueren Version (%1) des Programms erstellt.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>Eine Voreinstellung darin hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>Eine Voreinstellung darin hat einen Namen mit mehr als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Eine Voreinstellung darin enthält Einstellungen, die keine Voreinstellung haben kann.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Eine Voreinstellung darin ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Sie ist keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Sie enthält Text, der kein gültiges UTF-8 ist.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>Die Datei „%1“ wurde nicht importiert.
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Sie ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>Die Voreinstellungen konnten nicht nach „%1“ exportiert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Eine Voreinstellung enthält Text, der nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>Sie enthält keine Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>Die Voreinstellung „%1“ konnte nicht gespeichert werden; die Voreinstellungen danach wurden nicht importiert.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Voreinstellungen (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Voreinstellungen (*%1);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

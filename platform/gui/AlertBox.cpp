@@ -52,6 +52,9 @@ QMessageBox::StandardButton AlertBox::Exec(int level, const QString& title, cons
     if (buttons == QMessageBox::NoButton)
         buttons = QMessageBox::Ok;
     QMessageBox box(IconForLevel(level), title, text, buttons, parent, flags);
+    // Alerts quote names from preset files and from the user: "<img src=...>"
+    // in one is text to show, never markup to render.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

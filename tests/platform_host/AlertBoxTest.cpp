@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,27 @@ TEST_P(RealAlertBox, ShowsTheTextAndButtonsAndReturnsTheClickedOne)
     if (expectedDefault) {
         EXPECT_EQ(shownDefault, expectedDefault);
     }
+}
+
+// Alerts quote preset names and file names, which may hold anything.
+TEST(AlertBox, TextWithMarkupIsShownAsItIsNotRendered)
+{
+    const QString text = "The preset '<img src=\"x.png\"><b>bold</b>' could not be saved.";
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shownText = label->text();
+            shownFormat = label->textFormat();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    AlertBox::Exec(AlertBox::LevelWarning, QString(), text, QMessageBox::Ok, QMessageBox::Ok, nullptr, Qt::Dialog);
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(shownFormat, Qt::PlainText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
