@@ -7,6 +7,7 @@
 #include "storage/PresetFiles.h"
 #include "storage/PresetText.h"
 
+#include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -441,8 +442,11 @@ std::vector<Conf::ConstPresetPtr> PresetStorage::GetUserPresets() const
     presets.reserve(d->entries.size());
     for (const auto& entry : d->entries)
         presets.push_back(entry.second.preset);
-    std::stable_sort(presets.begin(), presets.end(), [](const Conf::ConstPresetPtr& a, const Conf::ConstPresetPtr& b) {
-        const int byName = ToQString(a->GetName()).localeAwareCompare(ToQString(b->GetName()));
+    // A collator of our own: QString::localeAwareCompare keeps one per thread
+    // that Qt never frees (a leak report in every host that lists presets).
+    const QCollator collator;
+    std::stable_sort(presets.begin(), presets.end(), [&collator](const Conf::ConstPresetPtr& a, const Conf::ConstPresetPtr& b) {
+        const int byName = collator.compare(ToQString(a->GetName()), ToQString(b->GetName()));
         return byName != 0 ? byName < 0 : a->GetId() < b->GetId();
     });
     return presets;
