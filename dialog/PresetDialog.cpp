@@ -255,6 +255,13 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
 
 void PresetDialog::Reset(Conf::ConstPresetPtr preset)
 {
+    struct Loading
+    {
+        Stream& audio;
+        Stream& video;
+        Loading(Stream& a, Stream& v) : audio(a), video(v) { audio.SetLoading(true), video.SetLoading(true); }
+        ~Loading() { audio.SetLoading(false), video.SetLoading(false); }
+    } loading(*m_audioStream, *m_videoStream);
     try {
         m_constraints.clear();
         m_audioStream->Clear();

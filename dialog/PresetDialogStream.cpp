@@ -279,6 +279,9 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
     GuardSlot("PresetDialog::Stream::OnSettingChanged", [&] {
         if (!m_active)
             return;
+        if (m_loading && (fullPath == CodecChoicePath(IPreset::KEY_FILTER_AUDIO_CODEC) ||
+                          fullPath == CodecChoicePath(IPreset::KEY_FILTER_VIDEO_CODEC)))
+            return;
         // Rules that narrow each other would chase an edit around for ever: while
         // this setting's change is applied, its own echoes are no new change.
         if (!m_changing.insert(fullPath).second) {

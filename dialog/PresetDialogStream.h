@@ -54,6 +54,10 @@ public:
 
     /// Forgets the widgets and rules of the previous load.
     void Clear();
+    /// Set while the dialog loads a preset: the codec chooser's changes then build
+    /// no codec widget, since refilling it passes over codecs that are no choice
+    /// and InitStream places the widget of the preset's own codec.
+    void SetLoading(bool loading) { m_loading = loading; }
     void InitStream(const Core::Property& streamData);
     void SetRuleSource(const Conf::DataHelperPtr& formatHelper);
     /// True when SetRuleSource ran since the last Clear: the stream belongs to this load.
@@ -100,6 +104,7 @@ private:
     std::map<QLayout*, QWidget*> m_separators;            // lines owned by the form
     std::vector<Conf::PresetRuleEntry> m_rules;
     bool m_active = false;
+    bool m_loading = false;
     Conf::DataHelperPtr m_ruleSource;
     Core::Property m_data;
 
