@@ -1,5 +1,7 @@
 #include "framework/PropertyComboBox.h"
 
+#include "framework/WholeItemWidth.h"
+
 #include "Exception.h"
 #include "PropertySerializer.h"
 #include "UIValueFormatter.h"
@@ -116,6 +118,7 @@ PropertyComboBox::PropertyComboBox(QComboBox* box, const std::string& domain, UI
     m_box->setFocusPolicy(Qt::StrongFocus);
     Orvex::GUI::RoundWidgetCorners(m_box);
     Orvex::GUI::FixComboBox(m_box);
+    KeepItemsWhole(m_box);
 }
 
 PropertyComboBox::~PropertyComboBox() = default;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
@@ -268,6 +269,19 @@ TEST(DialogTextFitLanguages, TheLibraryHasATranslationToCheck)
 {
     // With English alone the suites above would check no translation.
     EXPECT_GE(Languages().size(), 2u);
+}
+
+// Without a font for a script, Qt draws boxes of one width and the checks
+// above would measure those; ./dev installs one for each (fonts-wqy-microhei
+// for Japanese and Chinese, DejaVu for the rest).
+TEST(DialogTextFitLanguages, AFontWritesEveryShippedScript)
+{
+    const QFontDatabase fonts;
+    for (const QFontDatabase::WritingSystem system :
+         {QFontDatabase::Latin, QFontDatabase::Cyrillic, QFontDatabase::Arabic, QFontDatabase::Japanese,
+          QFontDatabase::SimplifiedChinese}) {
+        EXPECT_FALSE(fonts.families(system).isEmpty()) << "no font for " << QFontDatabase::writingSystemName(system).toStdString();
+    }
 }
 
 // --- Choosing every codec --------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,13 +38,27 @@ std::vector<Message> ReadTs(const QString& path)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, QString(), QString(), false};
+            message = Message{context, QString(), QString(), false, false, {}};
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
-            message.finished = type.isEmpty() && !message.translation.isEmpty();
+            if (message.numerus) {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("numerusform"))
+                        message.forms.push_back(xml.readElementText());
+                    else
+                        xml.skipCurrentElement();
+                }
+                message.translation = message.forms.value(0);
+                message.finished = type.isEmpty() && !message.forms.isEmpty() &&
+                                   std::none_of(message.forms.begin(), message.forms.end(),
+                                                [](const QString& form) { return form.isEmpty(); });
+            } else {
+                message.translation = xml.readElementText();
+                message.finished = type.isEmpty() && !message.translation.isEmpty();
+            }
             messages.push_back(message);
         }
     }
@@ -54,7 +69,21 @@ std::vector<Message> ReadTs(const QString& path)
 
 QString GermanTs()
 {
-    return QStringLiteral(PRESETUI_SOURCE_DIR "/translations/presetui_de.ts");
+    return TsFile(QStringLiteral("de"));
+}
+
+QStringList ShippedLanguages()
+{
+    QStringList languages;
+    const QDir folder(QStringLiteral(PRESETUI_SOURCE_DIR "/translations"));
+    for (const QString& file : folder.entryList({QStringLiteral("presetui_*.ts")}, QDir::Files, QDir::Name))
+        languages.push_back(file.mid(int(qstrlen("presetui_"))).chopped(3));
+    return languages;
+}
+
+QString TsFile(const QString& language)
+{
+    return QStringLiteral(PRESETUI_SOURCE_DIR "/translations/presetui_") + language + QStringLiteral(".ts");
 }
 
 const LanguageTexts& ShippedTexts()

@@ -14,13 +14,20 @@ namespace I18nTest {
 struct Message {
     QString context;
     QString source;
-    QString translation;
-    bool finished = false;
+    QString translation; // the first form of a text that counts
+    bool finished = false; // every form given, none marked unfinished
+    bool numerus = false; // a text that counts (%n), with one form per plural rule
+    QStringList forms; // the plural forms of a text that counts
 };
 
 // Every message of a .ts file, in file order; an unreadable file fails the test.
 std::vector<Message> ReadTs(const QString& path);
 QString GermanTs();
+
+// The languages the library ships a translation for: the names of the .ts
+// files in the sources ("de", "pt_BR"), sorted; English is not among them.
+QStringList ShippedLanguages();
+QString TsFile(const QString& language);
 
 // Texts that exist in one language only: English ones whose German text
 // differs, and those German texts; library texts and catalog texts together.

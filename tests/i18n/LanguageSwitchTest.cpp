@@ -101,13 +101,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "Abbrechen"},
         LanguageRow{"English_is_the_source_language", "en_US", true, "Delete", "Constant bitrate", "en_US", "Cancel"},
         LanguageRow{"C_is_English", "C", true, "Delete", "Constant bitrate", "", "Cancel"},
-        LanguageRow{"French_has_no_translation_and_shows_English", "fr_FR", false, "Delete", "Constant bitrate",
-                    "fr_FR", "Cancel"}),
+        LanguageRow{"French", "fr_FR", true, "Supprimer", "Débit constant", "fr_FR", "Annuler"},
+        LanguageRow{"French_of_Canada_falls_back_to_French", "fr_CA", true, "Supprimer", "Débit constant", "fr_CA",
+                    "Annuler"},
+        LanguageRow{"Spanish", "es_ES", true, "Eliminar", "Tasa de bits constante", "es_ES", "Cancelar"},
+        LanguageRow{"Spanish_of_Mexico_falls_back_to_Spanish", "es_MX", true, "Eliminar", "Tasa de bits constante",
+                    "es_MX", "Cancelar"},
+        LanguageRow{"Italian", "it_IT", true, "Elimina", "Bitrate costante", "it_IT", "Annulla"},
+        LanguageRow{"Portuguese_of_Brazil", "pt_BR", true, "Excluir", "Taxa de bits constante", "pt_BR", "Cancelar"},
+        LanguageRow{"Portuguese_alone_is_that_of_Brazil", "pt", true, "Excluir", "Taxa de bits constante", "pt_BR",
+                    "Cancelar"},
+        LanguageRow{"Polish", "pl_PL", true, "Usuń", "Stała przepływność", "pl_PL", "Anuluj"},
+        LanguageRow{"Russian", "ru_RU", true, "Удалить", "Постоянный битрейт", "ru_RU", "Отмена"},
+        LanguageRow{"Japanese", "ja_JP", true, "削除", "固定ビットレート", "ja_JP", "キャンセル"},
+        LanguageRow{"Simplified_Chinese", "zh_CN", true, "删除", "固定码率", "zh_CN", "取消"},
+        LanguageRow{"Chinese_alone_is_simplified", "zh", true, "删除", "固定码率", "zh_CN", "取消"},
+        LanguageRow{"Arabic", "ar", true, "حذف", "معدل بت ثابت", "ar_EG", "إلغاء"},
+        LanguageRow{"Arabic_of_Saudi_Arabia_falls_back_to_Arabic", "ar_SA", true, "حذف", "معدل بت ثابت", "ar_SA",
+                    "إلغاء"},
+        LanguageRow{"Traditional_Chinese_has_no_translation_and_shows_English", "zh_TW", false, "Delete",
+                    "Constant bitrate", "zh_TW", "Cancel"},
+        LanguageRow{"Swedish_has_no_translation_and_shows_English", "sv_SE", false, "Delete", "Constant bitrate",
+                    "sv_SE", "Cancel"}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.name); });
 
-TEST_F(Language, TheLibraryShipsGermanBesideEnglish)
+TEST_F(Language, TheLibraryShipsElevenLanguages)
 {
-    EXPECT_EQ(Orvex::Gui::AvailableLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("en")}));
+    const QStringList expected{QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("en"),
+                               QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+                               QStringLiteral("ja"), QStringLiteral("pl"), QStringLiteral("pt_BR"),
+                               QStringLiteral("ru"), QStringLiteral("zh_CN")};
+    EXPECT_EQ(Orvex::Gui::AvailableLanguages(), expected);
 }
 
 // ---------------------------------------------------------------------------

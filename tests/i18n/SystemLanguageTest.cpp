@@ -1,8 +1,8 @@
-// The system locale lists the user's further languages: a French-speaking
-// Swiss desktop with LANGUAGE=fr_CH:fr:de gets the German translation, and the
-// catalog texts and Qt's own texts must then be German too, not English and
-// French beside a German dialog; one who ranks English before German
-// (LANGUAGE=fr:en:de) gets English. The system locale is read once per
+// The system locale lists the user's further languages: a Swedish-speaking
+// Finnish desktop with LANGUAGE=sv_FI:sv:de gets the German translation, and
+// the catalog texts and Qt's own texts must then be German too, not English
+// and Swedish beside a German dialog; one who ranks English before German
+// (LANGUAGE=sv:en:de) gets English. The system locale is read once per
 // process, so the test runs itself again in such an environment.
 
 #include "Localization.h"
@@ -80,7 +80,7 @@ TEST(SystemLanguage, AFurtherLanguageOfTheUserTranslatesEverything)
     if (qEnvironmentVariableIsSet(CHILD_MARK))
         ExpectGermanFromTheSystemLocale();
     else
-        ExpectChildPasses("AFurtherLanguageOfTheUserTranslatesEverything", "fr_CH.UTF-8", "fr_CH:fr:de");
+        ExpectChildPasses("AFurtherLanguageOfTheUserTranslatesEverything", "sv_FI.UTF-8", "sv_FI:sv:de");
 }
 
 TEST(SystemLanguage, EnglishRankedBeforeGermanKeepsEverythingEnglish)
@@ -88,7 +88,7 @@ TEST(SystemLanguage, EnglishRankedBeforeGermanKeepsEverythingEnglish)
     if (qEnvironmentVariableIsSet(CHILD_MARK))
         ExpectEnglishFromTheSystemLocale();
     else
-        ExpectChildPasses("EnglishRankedBeforeGermanKeepsEverythingEnglish", "fr_FR.UTF-8", "fr:en:de");
+        ExpectChildPasses("EnglishRankedBeforeGermanKeepsEverythingEnglish", "sv_SE.UTF-8", "sv:en:de");
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "framework/WholeItemWidth.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMetaObject>
+#include <algorithm>
+
+namespace Orvex {
+namespace Gui {
+
+namespace {
+
+// A child of the box, so it goes with it; it sees the box's font and style
+// changes through an event filter and its items through the model.
+class ItemWidthKeeper : public QObject
+{
+public:
+    explicit ItemWidthKeeper(QComboBox* box) : QObject(box), m_box(box)
+    {
+        box->installEventFilter(this);
+        Watch(box->model());
+        Update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box) {
+            switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::Polish:
+                // The filter runs before the box drops its old size hint.
+                QMetaObject::invokeMethod(this, &ItemWidthKeeper::Update, Qt::QueuedConnection);
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    void Watch(QAbstractItemModel* model)
+    {
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ItemWidthKeeper::Update);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ItemWidthKeeper::Update);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ItemWidthKeeper::Update);
+        connect(model, &QAbstractItemModel::modelReset, this, &ItemWidthKeeper::Update);
+    }
+
+    void Update()
+    {
+        const QComboBox::SizeAdjustPolicy policy = m_box->sizeAdjustPolicy();
+        if (policy != QComboBox::AdjustToContents && policy != QComboBox::AdjustToContentsOnFirstShow)
+            return;
+        const QFontMetrics metrics = m_box->fontMetrics();
+        int advance = 0;
+        int ink = 0;
+        for (int i = 0; i < m_box->count(); ++i) {
+            const QString text = m_box->itemText(i);
+            advance = std::max(advance, metrics.horizontalAdvance(text));
+            ink = std::max(ink, metrics.boundingRect(text).width());
+        }
+        // The box's own hint is taken without the floor set here before.
+        m_box->setMinimumWidth(0);
+        const int width = advance > ink ? m_box->sizeHint().width() + advance - ink : 0;
+        m_box->setMinimumWidth(width);
+    }
+
+    QComboBox* m_box; // the parent
+};
+
+} // namespace
+
+void KeepItemsWhole(QComboBox* box)
+{
+    if (box)
+        new ItemWidthKeeper(box); // owned by the box
+}
+
+} // namespace Gui
+} // namespace Orvex

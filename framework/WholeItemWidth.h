@@ -1,0 +1,18 @@
+#pragma once
+#include "presetui_export.h"
+
+class QComboBox;
+
+namespace Orvex {
+namespace Gui {
+
+/// \brief Keeps a combo box that sizes itself to its items wide enough for
+/// the widest one as it is drawn. QComboBox measures its items by their ink
+/// (QFontMetrics::boundingRect), which for some texts is a pixel narrower
+/// than their advance, the width the item is drawn in: the last letter of
+/// "1/2 do tamanho original" was cut. Follows item and font changes; boxes of
+/// other size policies are left alone.
+PRESETUI_EXPORT void KeepItemsWhole(QComboBox* box);
+
+} // namespace Gui
+} // namespace Orvex

@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>BitrateSelectionWidget</name>
+    <message>
+        <source>Bitrate type</source>
+        <translation>نمط معدل البت</translation>
+    </message>
+    <message>
+        <source>Bitrate (kbps)</source>
+        <translation>معدل البت (كيلوبت/ث)</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>الجودة:</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>CodecSelectionDialog</name>
+    <message>
+        <source>Codec</source>
+        <translation>برنامج الترميز</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يُنسخ مسار الصوت من المصدر إلى ملف الإخراج دون إعادة ترميز إن أمكن، وإلا فيُحوَّل إلى برنامج الترميز الافتراضي للتنسيق المختار. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Codec information</source>
+        <translation>معلومات برنامج الترميز</translation>
+    </message>
+    <message>
+        <source>If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format.</source>
+        <translation>يُنسخ مسار الصوت من المصدر إلى ملف الإخراج دون إعادة ترميز إن أمكن، وإلا فيُحوَّل إلى برنامج الترميز الافتراضي للتنسيق المختار.</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicSettingsWidget</name>
+    <message>
+        <source>DynamicSettingsWidget</source>
+        <translation>DynamicSettingsWidget</translation>
+    </message>
+</context>
+<context>
+    <name>EffectGuiCaptions</name>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>الشفافية</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>٪</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Caption text</source>
+        <translation>نص التعليق</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSetupWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::BitrateSelectionWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفضة</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
+    <message>
+        <source>16:9 HDTV</source>
+        <translation>تلفاز عالي الدقة 16:9</translation>
+    </message>
+    <message>
+        <source>4:3 Standard TV</source>
+        <translation>تلفاز قياسي 4:3</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetVideoResize</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scales the original video to fit the specified dimensions while maintaining the aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يغيّر حجم الفيديو الأصلي ليلائم الأبعاد المحددة مع الحفاظ على نسبة العرض إلى الارتفاع.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows you to set a maximum frame size: input files with frame sizes exceeding the maximum are scaled down, while videos with smaller frame sizes remain unchanged.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يتيح تحديد حجم أقصى للإطار: تُصغَّر ملفات المصدر التي تتجاوزه، وتبقى مقاطع الفيديو الأصغر دون تغيير.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PresetDialog</name>
+    <message>
+        <source>Preset:</source>
+        <translation>الإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>rejectButton</source>
+        <translation>rejectButton</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>الفيديو</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Show Advanced</source>
+        <translation>إظهار الخيارات المتقدمة</translation>
+    </message>
+    <message>
+        <source>activeBorderButton</source>
+        <translation>activeBorderButton</translation>
+    </message>
+    <message>
+        <source>Initial preset data:</source>
+        <translation>البيانات الأولية للإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>Current preset data:</source>
+        <translation>البيانات الحالية للإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>Invalid preset settings: %1</source>
+        <translation>إعدادات غير صالحة في الإعداد المسبق: %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>إعدادات %1</translation>
+    </message>
+    <message>
+        <source>Hide Advanced</source>
+        <translation>إخفاء الخيارات المتقدمة</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be saved.
+%2</source>
+        <translation>تعذّر حفظ الإعداد المسبق «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Custom *</source>
+        <translation>مخصص *</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>تعذّر حذف الإعداد المسبق «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Copy preset name</source>
+        <translation>نسخ اسم الإعداد المسبق</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNameDialog</name>
+    <message>
+        <source>Save Preset As</source>
+        <translation>حفظ الإعداد المسبق باسم</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new custom preset:</source>
+        <translation>اسم الإعداد المسبق المخصص الجديد:</translation>
+    </message>
+    <message>
+        <source>Preset &apos;%1&apos; can&apos;t be modified. Try another preset name.</source>
+        <translation>لا يمكن تعديل الإعداد المسبق «%1». اختر اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; preset already exists!
+Rewrite this preset?</source>
+        <translation>الإعداد المسبق «%1» موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetAudioResample</name>
+    <message>
+        <source>Sample rate</source>
+        <translation>معدل العينات</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>مثل المصدر</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatDvd</name>
+    <message>
+        <source>TV Standard</source>
+        <translation>نظام البث التلفزيوني</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>نسبة العرض إلى الارتفاع</translation>
+    </message>
+    <message>
+        <source>DVD type</source>
+        <translation>نوع DVD</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatMp4</name>
+    <message>
+        <source>Progressive download</source>
+        <translation>التنزيل التدريجي</translation>
+    </message>
+    <message>
+        <source>Sony PlayStation Portable mode</source>
+        <translation>نمط Sony PlayStation Portable</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecMpeg4</name>
+    <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX264</name>
+    <message>
+        <source>Encoding type</source>
+        <translation>طريقة الترميز</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>السرعة / الجودة</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>الضبط</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX265</name>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>السرعة / الجودة</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResample</name>
+    <message>
+        <source>Frame rate</source>
+        <translation>معدل الإطارات</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>مثل المصدر</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResize</name>
+    <message>
+        <source>Frame size</source>
+        <translation>حجم الإطار</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Resize quality</source>
+        <translation>جودة تغيير الحجم</translation>
+    </message>
+    <message>
+        <source>Width (px)</source>
+        <translation>العرض (بكسل)</translation>
+    </message>
+    <message>
+        <source>Height (px)</source>
+        <translation>الارتفاع (بكسل)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale proportionally</source>
+        <translation>تغيير الحجم بالتناسب</translation>
+    </message>
+    <message>
+        <source>Resize method</source>
+        <translation>طريقة تغيير الحجم</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>مثل المصدر</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>مخصص...</translation>
+    </message>
+    <message>
+        <source>Smart fit...</source>
+        <translation>ملاءمة ذكية...</translation>
+    </message>
+    <message>
+        <source>Up to size...</source>
+        <translation>حتى حجم معيّن...</translation>
+    </message>
+    <message>
+        <source>1/2 of original size</source>
+        <translation>نصف الحجم الأصلي</translation>
+    </message>
+    <message>
+        <source>1/4 of original size</source>
+        <translation>ربع الحجم الأصلي</translation>
+    </message>
+    <message>
+        <source>Frame size help</source>
+        <translation>مساعدة حول حجم الإطار</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>BitrateSelectionWidget</name>
+    <message>
+        <source>Bitrate type</source>
+        <translation>Modalità bitrate</translation>
+    </message>
+    <message>
+        <source>Bitrate (kbps)</source>
+        <translation>Bitrate (kbps)</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>CodecSelectionDialog</name>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se possibile, la traccia audio di origine viene copiata nel file di destinazione senza ricodifica. Altrimenti viene convertita nel codec predefinito del formato scelto. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Codec information</source>
+        <translation>Informazioni sul codec</translation>
+    </message>
+    <message>
+        <source>If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format.</source>
+        <translation>Se possibile, la traccia audio di origine viene copiata nel file di destinazione senza ricodifica. Altrimenti viene convertita nel codec predefinito del formato scelto.</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicSettingsWidget</name>
+    <message>
+        <source>DynamicSettingsWidget</source>
+        <translation>DynamicSettingsWidget</translation>
+    </message>
+</context>
+<context>
+    <name>EffectGuiCaptions</name>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Caption text</source>
+        <translation>Testo della didascalia</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSetupWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::BitrateSelectionWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
+    <message>
+        <source>16:9 HDTV</source>
+        <translation>TV HD 16:9</translation>
+    </message>
+    <message>
+        <source>4:3 Standard TV</source>
+        <translation>TV standard 4:3</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetVideoResize</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scales the original video to fit the specified dimensions while maintaining the aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ridimensiona il video originale alle dimensioni indicate mantenendo le proporzioni.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows you to set a maximum frame size: input files with frame sizes exceeding the maximum are scaled down, while videos with smaller frame sizes remain unchanged.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Imposta una dimensione massima del fotogramma: i file di origine più grandi vengono ridotti, i video più piccoli restano invariati.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PresetDialog</name>
+    <message>
+        <source>Preset:</source>
+        <translation>Preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>rejectButton</source>
+        <translation>rejectButton</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Show Advanced</source>
+        <translation>Mostra opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>activeBorderButton</source>
+        <translation>activeBorderButton</translation>
+    </message>
+    <message>
+        <source>Initial preset data:</source>
+        <translation>Dati iniziali della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Current preset data:</source>
+        <translation>Dati attuali della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Invalid preset settings: %1</source>
+        <translation>Impostazioni della preimpostazione non valide: %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Impostazioni %1</translation>
+    </message>
+    <message>
+        <source>Hide Advanced</source>
+        <translation>Nascondi opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be saved.
+%2</source>
+        <translation>Impossibile salvare la preimpostazione «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Custom *</source>
+        <translation>Personalizzata *</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>Impossibile eliminare la preimpostazione «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Copy preset name</source>
+        <translation>Copia il nome della preimpostazione</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNameDialog</name>
+    <message>
+        <source>Save Preset As</source>
+        <translation>Salva preimpostazione come</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new custom preset:</source>
+        <translation>Nome della nuova preimpostazione personalizzata:</translation>
+    </message>
+    <message>
+        <source>Preset &apos;%1&apos; can&apos;t be modified. Try another preset name.</source>
+        <translation>La preimpostazione «%1» non può essere modificata. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; preset already exists!
+Rewrite this preset?</source>
+        <translation>La preimpostazione «%1» esiste già.
+Vuoi sostituirla?</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetAudioResample</name>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Come l&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatDvd</name>
+    <message>
+        <source>TV Standard</source>
+        <translation>Standard TV</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>DVD type</source>
+        <translation>Tipo di DVD</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatMp4</name>
+    <message>
+        <source>Progressive download</source>
+        <translation>Download progressivo</translation>
+    </message>
+    <message>
+        <source>Sony PlayStation Portable mode</source>
+        <translation>Modalità Sony PlayStation Portable</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecMpeg4</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX264</name>
+    <message>
+        <source>Encoding type</source>
+        <translation>Tipo di codifica</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>Velocità / qualità</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Ottimizzazione</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX265</name>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>Velocità / qualità</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResample</name>
+    <message>
+        <source>Frame rate</source>
+        <translation>Frequenza fotogrammi</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Come l&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResize</name>
+    <message>
+        <source>Frame size</source>
+        <translation>Dimensione fotogramma</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Resize quality</source>
+        <translation>Qualità del ridimensionamento</translation>
+    </message>
+    <message>
+        <source>Width (px)</source>
+        <translation>Larghezza (px)</translation>
+    </message>
+    <message>
+        <source>Height (px)</source>
+        <translation>Altezza (px)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale proportionally</source>
+        <translation>Ridimensiona in proporzione</translation>
+    </message>
+    <message>
+        <source>Resize method</source>
+        <translation>Modalità di ridimensionamento</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Come l&apos;origine</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personalizzata...</translation>
+    </message>
+    <message>
+        <source>Smart fit...</source>
+        <translation>Adattamento intelligente...</translation>
+    </message>
+    <message>
+        <source>Up to size...</source>
+        <translation>Fino alla dimensione...</translation>
+    </message>
+    <message>
+        <source>1/2 of original size</source>
+        <translation>1/2 della dimensione originale</translation>
+    </message>
+    <message>
+        <source>1/4 of original size</source>
+        <translation>1/4 della dimensione originale</translation>
+    </message>
+    <message>
+        <source>Frame size help</source>
+        <translation>Guida alla dimensione fotogramma</translation>
+    </message>
+</context>
+</TS>

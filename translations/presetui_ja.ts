@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>BitrateSelectionWidget</name>
+    <message>
+        <source>Bitrate type</source>
+        <translation>ビットレートモード</translation>
+    </message>
+    <message>
+        <source>Bitrate (kbps)</source>
+        <translation>ビットレート (kbps)</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>品質:</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>CodecSelectionDialog</name>
+    <message>
+        <source>Codec</source>
+        <translation>コーデック</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;可能な場合、入力の音声ストリームを再エンコードせずに出力ファイルへコピーします。できない場合は、選択した形式の既定のコーデックに変換します。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Codec information</source>
+        <translation>コーデック情報</translation>
+    </message>
+    <message>
+        <source>If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format.</source>
+        <translation>可能な場合、入力の音声ストリームを再エンコードせずに出力ファイルへコピーします。できない場合は、選択した形式の既定のコーデックに変換します。</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicSettingsWidget</name>
+    <message>
+        <source>DynamicSettingsWidget</source>
+        <translation>DynamicSettingsWidget</translation>
+    </message>
+</context>
+<context>
+    <name>EffectGuiCaptions</name>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Caption text</source>
+        <translation>キャプションのテキスト</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSetupWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::BitrateSelectionWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
+    <message>
+        <source>16:9 HDTV</source>
+        <translation>16:9 ハイビジョン</translation>
+    </message>
+    <message>
+        <source>4:3 Standard TV</source>
+        <translation>4:3 標準テレビ</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetVideoResize</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scales the original video to fit the specified dimensions while maintaining the aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アスペクト比を保ったまま、元の動画を指定したサイズに合わせて拡大縮小します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows you to set a maximum frame size: input files with frame sizes exceeding the maximum are scaled down, while videos with smaller frame sizes remain unchanged.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;フレームサイズの上限を設定します。上限を超える入力ファイルは縮小され、それより小さい動画はそのままです。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PresetDialog</name>
+    <message>
+        <source>Preset:</source>
+        <translation>プリセット:</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>rejectButton</source>
+        <translation>rejectButton</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Show Advanced</source>
+        <translation>詳細設定を表示</translation>
+    </message>
+    <message>
+        <source>activeBorderButton</source>
+        <translation>activeBorderButton</translation>
+    </message>
+    <message>
+        <source>Initial preset data:</source>
+        <translation>プリセットの元のデータ:</translation>
+    </message>
+    <message>
+        <source>Current preset data:</source>
+        <translation>プリセットの現在のデータ:</translation>
+    </message>
+    <message>
+        <source>Invalid preset settings: %1</source>
+        <translation>プリセットの設定が無効です: %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 の設定</translation>
+    </message>
+    <message>
+        <source>Hide Advanced</source>
+        <translation>詳細設定を隠す</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be saved.
+%2</source>
+        <translation>プリセット「%1」を保存できませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>Custom *</source>
+        <translation>カスタム *</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>プリセット「%1」を削除できませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>Copy preset name</source>
+        <translation>プリセット名をコピー</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNameDialog</name>
+    <message>
+        <source>Save Preset As</source>
+        <translation>プリセットに名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new custom preset:</source>
+        <translation>新しいカスタムプリセットの名前:</translation>
+    </message>
+    <message>
+        <source>Preset &apos;%1&apos; can&apos;t be modified. Try another preset name.</source>
+        <translation>プリセット「%1」は変更できません。別の名前を指定してください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; preset already exists!
+Rewrite this preset?</source>
+        <translation>プリセット「%1」は既に存在します。
+上書きしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetAudioResample</name>
+    <message>
+        <source>Sample rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>入力と同じ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatDvd</name>
+    <message>
+        <source>TV Standard</source>
+        <translation>テレビ方式</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <source>DVD type</source>
+        <translation>DVD の種類</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatMp4</name>
+    <message>
+        <source>Progressive download</source>
+        <translation>プログレッシブダウンロード</translation>
+    </message>
+    <message>
+        <source>Sony PlayStation Portable mode</source>
+        <translation>Sony PlayStation Portable モード</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecMpeg4</name>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX264</name>
+    <message>
+        <source>Encoding type</source>
+        <translation>エンコード方式</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>速度 / 品質</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>チューニング</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX265</name>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>速度 / 品質</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResample</name>
+    <message>
+        <source>Frame rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>入力と同じ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResize</name>
+    <message>
+        <source>Frame size</source>
+        <translation>フレームサイズ</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Resize quality</source>
+        <translation>リサイズの品質</translation>
+    </message>
+    <message>
+        <source>Width (px)</source>
+        <translation>幅 (px)</translation>
+    </message>
+    <message>
+        <source>Height (px)</source>
+        <translation>高さ (px)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale proportionally</source>
+        <translation>縦横比を保つ</translation>
+    </message>
+    <message>
+        <source>Resize method</source>
+        <translation>リサイズ方法</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>入力と同じ</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>カスタム...</translation>
+    </message>
+    <message>
+        <source>Smart fit...</source>
+        <translation>スマートフィット...</translation>
+    </message>
+    <message>
+        <source>Up to size...</source>
+        <translation>最大サイズ...</translation>
+    </message>
+    <message>
+        <source>1/2 of original size</source>
+        <translation>元のサイズの 1/2</translation>
+    </message>
+    <message>
+        <source>1/4 of original size</source>
+        <translation>元のサイズの 1/4</translation>
+    </message>
+    <message>
+        <source>Frame size help</source>
+        <translation>フレームサイズのヘルプ</translation>
+    </message>
+</context>
+</TS>

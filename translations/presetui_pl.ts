@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>BitrateSelectionWidget</name>
+    <message>
+        <source>Bitrate type</source>
+        <translation>Tryb przepływności</translation>
+    </message>
+    <message>
+        <source>Bitrate (kbps)</source>
+        <translation>Przepływność (kb/s)</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Jakość:</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>CodecSelectionDialog</name>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli to możliwe, ścieżka dźwiękowa źródła jest kopiowana do pliku wyjściowego bez ponownego kodowania. W przeciwnym razie jest konwertowana do domyślnego kodeka wybranego formatu. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Codec information</source>
+        <translation>Informacje o kodeku</translation>
+    </message>
+    <message>
+        <source>If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format.</source>
+        <translation>Jeśli to możliwe, ścieżka dźwiękowa źródła jest kopiowana do pliku wyjściowego bez ponownego kodowania. W przeciwnym razie jest konwertowana do domyślnego kodeka wybranego formatu.</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicSettingsWidget</name>
+    <message>
+        <source>DynamicSettingsWidget</source>
+        <translation>DynamicSettingsWidget</translation>
+    </message>
+</context>
+<context>
+    <name>EffectGuiCaptions</name>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Przezroczystość</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Caption text</source>
+        <translation>Tekst napisu</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSetupWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::BitrateSelectionWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatyczna</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
+    <message>
+        <source>16:9 HDTV</source>
+        <translation>HDTV 16:9</translation>
+    </message>
+    <message>
+        <source>4:3 Standard TV</source>
+        <translation>Standardowa TV 4:3</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetVideoResize</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scales the original video to fit the specified dimensions while maintaining the aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Skaluje oryginalny obraz do podanych wymiarów z zachowaniem proporcji obrazu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows you to set a maximum frame size: input files with frame sizes exceeding the maximum are scaled down, while videos with smaller frame sizes remain unchanged.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ustala maksymalny rozmiar klatki: większe pliki źródłowe są zmniejszane, a mniejsze filmy pozostają bez zmian.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PresetDialog</name>
+    <message>
+        <source>Preset:</source>
+        <translation>Ustawienie wstępne:</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>rejectButton</source>
+        <translation>rejectButton</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Show Advanced</source>
+        <translation>Pokaż zaawansowane</translation>
+    </message>
+    <message>
+        <source>activeBorderButton</source>
+        <translation>activeBorderButton</translation>
+    </message>
+    <message>
+        <source>Initial preset data:</source>
+        <translation>Początkowe dane ustawienia wstępnego:</translation>
+    </message>
+    <message>
+        <source>Current preset data:</source>
+        <translation>Bieżące dane ustawienia wstępnego:</translation>
+    </message>
+    <message>
+        <source>Invalid preset settings: %1</source>
+        <translation>Nieprawidłowe parametry ustawienia wstępnego: %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Parametry: %1</translation>
+    </message>
+    <message>
+        <source>Hide Advanced</source>
+        <translation>Ukryj zaawansowane</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be saved.
+%2</source>
+        <translation>Nie można zapisać ustawienia wstępnego „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Custom *</source>
+        <translation>Własne *</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>Nie można usunąć ustawienia wstępnego „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Copy preset name</source>
+        <translation>Kopiuj nazwę ustawienia wstępnego</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNameDialog</name>
+    <message>
+        <source>Save Preset As</source>
+        <translation>Zapisz ustawienie wstępne jako</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new custom preset:</source>
+        <translation>Nazwa nowego własnego ustawienia wstępnego:</translation>
+    </message>
+    <message>
+        <source>Preset &apos;%1&apos; can&apos;t be modified. Try another preset name.</source>
+        <translation>Ustawienia wstępnego „%1” nie można zmienić. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; preset already exists!
+Rewrite this preset?</source>
+        <translation>Ustawienie wstępne „%1” już istnieje.
+Czy chcesz je zastąpić?</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetAudioResample</name>
+    <message>
+        <source>Sample rate</source>
+        <translation>Częstotliwość próbkowania</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Jak w źródle</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatDvd</name>
+    <message>
+        <source>TV Standard</source>
+        <translation>Standard TV</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Proporcje obrazu</translation>
+    </message>
+    <message>
+        <source>DVD type</source>
+        <translation>Typ DVD</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatMp4</name>
+    <message>
+        <source>Progressive download</source>
+        <translation>Pobieranie progresywne</translation>
+    </message>
+    <message>
+        <source>Sony PlayStation Portable mode</source>
+        <translation>Tryb Sony PlayStation Portable</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecMpeg4</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX264</name>
+    <message>
+        <source>Encoding type</source>
+        <translation>Rodzaj kodowania</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>Szybkość / jakość</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Optymalizacja</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX265</name>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>Szybkość / jakość</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResample</name>
+    <message>
+        <source>Frame rate</source>
+        <translation>Liczba klatek na sekundę</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Jak w źródle</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResize</name>
+    <message>
+        <source>Frame size</source>
+        <translation>Rozmiar klatki</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Resize quality</source>
+        <translation>Jakość skalowania</translation>
+    </message>
+    <message>
+        <source>Width (px)</source>
+        <translation>Szerokość (px)</translation>
+    </message>
+    <message>
+        <source>Height (px)</source>
+        <translation>Wysokość (px)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale proportionally</source>
+        <translation>Skaluj proporcjonalnie</translation>
+    </message>
+    <message>
+        <source>Resize method</source>
+        <translation>Tryb skalowania</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Jak w źródle</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Własny...</translation>
+    </message>
+    <message>
+        <source>Smart fit...</source>
+        <translation>Inteligentne dopasowanie...</translation>
+    </message>
+    <message>
+        <source>Up to size...</source>
+        <translation>Najwyżej do rozmiaru...</translation>
+    </message>
+    <message>
+        <source>1/2 of original size</source>
+        <translation>1/2 oryginalnego rozmiaru</translation>
+    </message>
+    <message>
+        <source>1/4 of original size</source>
+        <translation>1/4 oryginalnego rozmiaru</translation>
+    </message>
+    <message>
+        <source>Frame size help</source>
+        <translation>Pomoc: rozmiar klatki</translation>
+    </message>
+</context>
+</TS>

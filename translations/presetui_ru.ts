@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>BitrateSelectionWidget</name>
+    <message>
+        <source>Bitrate type</source>
+        <translation>Режим битрейта</translation>
+    </message>
+    <message>
+        <source>Bitrate (kbps)</source>
+        <translation>Битрейт (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>CodecSelectionDialog</name>
+    <message>
+        <source>Codec</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Если возможно, звуковая дорожка источника переносится в выходной файл без перекодирования. Иначе она преобразуется в кодек по умолчанию для выбранного формата. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Codec information</source>
+        <translation>Сведения о кодеке</translation>
+    </message>
+    <message>
+        <source>If possible, the input audio stream is transferred into the output file without re-encoding. Otherwise, it is converted into the default codec for the selected format.</source>
+        <translation>Если возможно, звуковая дорожка источника переносится в выходной файл без перекодирования. Иначе она преобразуется в кодек по умолчанию для выбранного формата.</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicSettingsWidget</name>
+    <message>
+        <source>DynamicSettingsWidget</source>
+        <translation>DynamicSettingsWidget</translation>
+    </message>
+</context>
+<context>
+    <name>EffectGuiCaptions</name>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Caption text</source>
+        <translation>Текст титра</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSetupWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::BitrateSelectionWidget</name>
+    <message>
+        <source>Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
+    <message>
+        <source>16:9 HDTV</source>
+        <translation>HDTV 16:9</translation>
+    </message>
+    <message>
+        <source>4:3 Standard TV</source>
+        <translation>Обычное ТВ 4:3</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex::Gui::SettingsWidgetVideoResize</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scales the original video to fit the specified dimensions while maintaining the aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Масштабирует исходное видео до указанных размеров с сохранением соотношения сторон.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allows you to set a maximum frame size: input files with frame sizes exceeding the maximum are scaled down, while videos with smaller frame sizes remain unchanged.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Задаёт наибольший размер кадра: видео большего размера уменьшается, видео меньшего размера остаётся без изменений.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PresetDialog</name>
+    <message>
+        <source>Preset:</source>
+        <translation>Предустановка:</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>rejectButton</source>
+        <translation>rejectButton</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Show Advanced</source>
+        <translation>Показать дополнительные</translation>
+    </message>
+    <message>
+        <source>activeBorderButton</source>
+        <translation>activeBorderButton</translation>
+    </message>
+    <message>
+        <source>Initial preset data:</source>
+        <translation>Исходные данные предустановки:</translation>
+    </message>
+    <message>
+        <source>Current preset data:</source>
+        <translation>Текущие данные предустановки:</translation>
+    </message>
+    <message>
+        <source>Invalid preset settings: %1</source>
+        <translation>Недопустимые параметры предустановки: %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Параметры %1</translation>
+    </message>
+    <message>
+        <source>Hide Advanced</source>
+        <translation>Скрыть дополнительные</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be saved.
+%2</source>
+        <translation>Не удалось сохранить предустановку «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Custom *</source>
+        <translation>Пользовательская *</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>Не удалось удалить предустановку «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Copy preset name</source>
+        <translation>Копировать имя предустановки</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNameDialog</name>
+    <message>
+        <source>Save Preset As</source>
+        <translation>Сохранить предустановку как</translation>
+    </message>
+    <message>
+        <source>Enter a name for the new custom preset:</source>
+        <translation>Имя новой пользовательской предустановки:</translation>
+    </message>
+    <message>
+        <source>Preset &apos;%1&apos; can&apos;t be modified. Try another preset name.</source>
+        <translation>Предустановку «%1» нельзя изменить. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; preset already exists!
+Rewrite this preset?</source>
+        <translation>Предустановка «%1» уже существует.
+Заменить её?</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetAudioResample</name>
+    <message>
+        <source>Sample rate</source>
+        <translation>Частота дискретизации</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Как в источнике</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatDvd</name>
+    <message>
+        <source>TV Standard</source>
+        <translation>Стандарт ТВ</translation>
+    </message>
+    <message>
+        <source>Aspect ratio</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>DVD type</source>
+        <translation>Тип DVD</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetFormatMp4</name>
+    <message>
+        <source>Progressive download</source>
+        <translation>Прогрессивная загрузка</translation>
+    </message>
+    <message>
+        <source>Sony PlayStation Portable mode</source>
+        <translation>Режим Sony PlayStation Portable</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecMpeg4</name>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX264</name>
+    <message>
+        <source>Encoding type</source>
+        <translation>Способ кодирования</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>Скорость / качество</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Оптимизация</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoCodecX265</name>
+    <message>
+        <source>Speed / Quality</source>
+        <translation>Скорость / качество</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResample</name>
+    <message>
+        <source>Frame rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Как в источнике</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidgetVideoResize</name>
+    <message>
+        <source>Frame size</source>
+        <translation>Размер кадра</translation>
+    </message>
+    <message>
+        <source>helpButton</source>
+        <translation>helpButton</translation>
+    </message>
+    <message>
+        <source>Resize quality</source>
+        <translation>Качество масштабирования</translation>
+    </message>
+    <message>
+        <source>Width (px)</source>
+        <translation>Ширина (пикс.)</translation>
+    </message>
+    <message>
+        <source>Height (px)</source>
+        <translation>Высота (пикс.)</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale proportionally</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Resize method</source>
+        <translation>Способ масштабирования</translation>
+    </message>
+    <message>
+        <source>Same as input</source>
+        <translation>Как в источнике</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Пользовательский...</translation>
+    </message>
+    <message>
+        <source>Smart fit...</source>
+        <translation>Умное вписывание...</translation>
+    </message>
+    <message>
+        <source>Up to size...</source>
+        <translation>Не больше размера...</translation>
+    </message>
+    <message>
+        <source>1/2 of original size</source>
+        <translation>1/2 исходного размера</translation>
+    </message>
+    <message>
+        <source>1/4 of original size</source>
+        <translation>1/4 исходного размера</translation>
+    </message>
+    <message>
+        <source>Frame size help</source>
+        <translation>Справка по размеру кадра</translation>
+    </message>
+</context>
+</TS>
