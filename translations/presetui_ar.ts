@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>نسخ اسم الإعداد المسبق</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>الإعدادات المتقدمة</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… و%1 غيرها</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>تحمل إعدادات مسبقة تستوردها أسماء إعدادات مسبقة لديك بالفعل:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>هل تريد استبدال إعداداتك المسبقة التي تحمل هذه الأسماء، أم الاحتفاظ بالاثنين (تُرقَّم المستوردة)، أم تخطي المستوردة؟ لا تُستبدل الإعدادات المسبقة المضمّنة أبدًا.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>الاحتفاظ بالاثنين</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>تصدير…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>تصدير كل الإعدادات المسبقة المخصصة…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>تصدير الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>لا توجد إعدادات مسبقة مخصصة للتصدير.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>تصدير كل الإعدادات المسبقة المخصصة</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>الإعدادات المسبقة المخصصة</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>استيراد إعدادات مسبقة</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>يحتوي الملف «%1» على %2 من الإعدادات المسبقة، أكثر مما يقبله استيراد واحد: استُورد أول %3 منها فقط.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>الإعداد المسبق «%1» موجود بالفعل.
 هل تريد استبداله؟</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>ليس ملف إعدادات مسبقة، أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>أُنشئ هذا الإعداد المسبق بإصدار أحدث (%1) من البرنامج.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>أحد الإعدادات المسبقة فيه بلا اسم.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>أحد الإعدادات المسبقة فيه اسمه أطول من %1 حرفًا.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>أحد الإعدادات المسبقة فيه يحتوي على إعدادات لا تخص إعدادًا مسبقًا.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>أحد الإعدادات المسبقة فيه أكبر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>ليس ملفًا نصيًا.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>يحتوي على نص ليس UTF-8 صالحًا.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>لم يُستورد الملف «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>تتعذر قراءته: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>حجمه أكبر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>تعذّر تصدير الإعدادات المسبقة إلى «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>يحتوي إعداد مسبق على نص لا يمكن كتابته.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>لا يحتوي على أي إعدادات مسبقة.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>تعذّر تخزين الإعداد المسبق «%1»، ولم تُستورد الإعدادات المسبقة التي تليه.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>الإعدادات المسبقة (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>الإعدادات المسبقة (*%1);;كل الملفات (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Rewrite this preset?</source>
     <message>
         <source>Frame size help</source>
         <translation>مساعدة حول حجم الإطار</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>تغيير العرض يغيّر الارتفاع معه، والعكس صحيح، مع الحفاظ على التناسب</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>صورة المصدر</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>صورة النتيجة</translation>
     </message>
 </context>
 </TS>

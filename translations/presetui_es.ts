@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>Copiar el nombre del preajuste</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Algunos preajustes que va a importar tienen el nombre de preajustes que ya tiene:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>¿Desea reemplazar sus preajustes con esos nombres, conservar ambos (los importados se numeran) u omitir los importados? Los preajustes integrados nunca se reemplazan.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Exportar todos los preajustes personalizados…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Exportar preajuste</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>No hay preajustes personalizados que exportar.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Exportar todos los preajustes personalizados</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Preajustes personalizados</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Importar preajustes</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>El archivo «%1» contiene %2 preajustes, más de los que admite una importación: solo se importaron los %3 primeros.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>El preajuste «%1» ya existe.
 ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>No es un archivo de preajustes o está dañado.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>Este preajuste se creó con una versión más reciente (%1) del programa.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>Uno de sus preajustes no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>Uno de sus preajustes tiene un nombre de más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Uno de sus preajustes contiene ajustes que no son de un preajuste.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Uno de sus preajustes ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>No es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Contiene texto que no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>No se importó el archivo «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>No se pudieron exportar los preajustes a «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Un preajuste contiene texto que no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>No contiene preajustes.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>No se pudo guardar el preajuste «%1» y los preajustes posteriores no se importaron.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Preajustes (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Preajustes (*%1);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Rewrite this preset?</source>
     <message>
         <source>Frame size help</source>
         <translation>Ayuda sobre el tamaño de fotograma</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Al cambiar el ancho cambia también el alto, y viceversa, manteniendo las proporciones</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Imagen de origen</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Imagen resultante</translation>
     </message>
 </context>
 </TS>

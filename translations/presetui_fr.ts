@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>Copier le nom du préréglage</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Des préréglages à importer portent le nom de préréglages existants&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>Remplacer vos préréglages de ces noms, conserver les deux (les préréglages importés sont numérotés) ou ignorer les préréglages importés&#xa0;? Les préréglages intégrés ne sont jamais remplacés.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conserver les deux</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Exporter tous les préréglages personnalisés…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>Il n&apos;y a aucun préréglage personnalisé à exporter.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Exporter tous les préréglages personnalisés</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Préréglages personnalisés</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient %2 préréglages, plus qu&apos;une importation n&apos;en accepte&#xa0;: seuls les %3 premiers ont été importés.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>Le préréglage «&#xa0;%1&#xa0;» existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>Ce n&apos;est pas un fichier de préréglages, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>Ce préréglage a été créé par une version plus récente (%1) du programme.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>Un de ses préréglages n&apos;a pas de nom.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>Un de ses préréglages a un nom de plus de %1 caractères.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Un de ses préréglages contient des paramètres qui ne sont pas ceux d&apos;un préréglage.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Un de ses préréglages dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Ce n&apos;est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Il contient du texte qui n&apos;est pas de l&apos;UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été importé.
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Il dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>Impossible d&apos;exporter les préréglages vers «&#xa0;%1&#xa0;».
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Un préréglage contient du texte qui ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>Il ne contient aucun préréglage.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>Impossible d&apos;enregistrer le préréglage «&#xa0;%1&#xa0;»&#xa0;; les préréglages suivants n&apos;ont pas été importés.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Préréglages (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Préréglages (*%1);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Frame size help</source>
         <translation>Aide sur la taille d&apos;image</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Modifier la largeur modifie aussi la hauteur, et inversement, pour conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Image source</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Image résultante</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>Copia il nome della preimpostazione</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e altre %1</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Alcune preimpostazioni da importare hanno il nome di preimpostazioni già presenti:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>Sostituire le tue preimpostazioni con questi nomi, conservare entrambe (quelle importate vengono numerate) o saltare quelle importate? Le preimpostazioni integrate non vengono mai sostituite.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conserva entrambe</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Esporta tutte le preimpostazioni personalizzate…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Esporta preimpostazione</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>Non ci sono preimpostazioni personalizzate da esportare.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Esporta tutte le preimpostazioni personalizzate</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Preimpostazioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Importa preimpostazioni</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>Il file «%1» contiene %2 preimpostazioni, più di quante ne accetti un&apos;importazione: sono state importate solo le prime %3.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>La preimpostazione «%1» esiste già.
 Vuoi sostituirla?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>Non è un file di preimpostazioni, oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>Questa preimpostazione è stata creata da una versione più recente (%1) del programma.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>Una delle sue preimpostazioni non ha un nome.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>Una delle sue preimpostazioni ha un nome più lungo di %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Una delle sue preimpostazioni contiene impostazioni che non sono di una preimpostazione.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Una delle sue preimpostazioni supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Non è un file di testo.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Contiene testo che non è UTF-8 valido.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>Il file «%1» non è stato importato.
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>Impossibile esportare le preimpostazioni in «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Una preimpostazione contiene testo che non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>Non contiene preimpostazioni.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>Impossibile salvare la preimpostazione «%1»; le preimpostazioni successive non sono state importate.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Preimpostazioni (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Preimpostazioni (*%1);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Vuoi sostituirla?</translation>
     <message>
         <source>Frame size help</source>
         <translation>Guida alla dimensione fotogramma</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Modificando la larghezza cambia anche l&apos;altezza, e viceversa, mantenendo le proporzioni</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Immagine di origine</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Immagine risultante</translation>
     </message>
 </context>
 </TS>

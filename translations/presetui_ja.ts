@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>プリセット名をコピー</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>インポートするプリセットに、既存のプリセットと同じ名前のものがあります:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>これらの名前の既存のプリセットを置き換えますか、両方残しますか (インポートしたものには番号が付きます)、それともインポートしたものをスキップしますか? 組み込みのプリセットが置き換えられることはありません。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>両方残す</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>エクスポート…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>すべてのカスタムプリセットをエクスポート…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>プリセットのエクスポート</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>エクスポートするカスタムプリセットがありません。</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>すべてのカスタムプリセットのエクスポート</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>カスタムプリセット</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>プリセットのインポート</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>ファイル「%1」には %2 個のプリセットがあり、1 回でインポートできる数を超えています。最初の %3 個だけをインポートしました。</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>プリセット「%1」は既に存在します。
 上書きしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>プリセットファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>このプリセットは新しいバージョン (%1) のプログラムで作成されました。</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>名前のないプリセットが含まれています。</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>名前が %1 文字を超えるプリセットが含まれています。</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>プリセットの設定ではない内容を持つプリセットが含まれています。</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>%1 MB を超えるプリセットが含まれています。</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>テキストファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>正しい UTF-8 ではないテキストが含まれています。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>ファイル「%1」はインポートされませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>%1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>プリセットを「%1」にエクスポートできませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>書き込めないテキストを含むプリセットがあります。</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>プリセットが含まれていません。</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>プリセット「%1」を保存できなかったため、それ以降のプリセットはインポートされませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>プリセット (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>プリセット (*%1);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Rewrite this preset?</source>
     <message>
         <source>Frame size help</source>
         <translation>フレームサイズのヘルプ</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>幅を変えると高さも変わり、その逆も同様で、縦横比が保たれます</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>元の画像</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>結果の画像</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>Kopiuj nazwę ustawienia wstępnego</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… i %1 więcej</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Importowane ustawienia wstępne mają nazwy istniejących ustawień wstępnych:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>Zastąpić własne ustawienia wstępne o tych nazwach, zachować oba (importowane zostaną ponumerowane) czy pominąć importowane? Wbudowane ustawienia wstępne nigdy nie są zastępowane.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Zachowaj oba</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportuj…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Eksportuj wszystkie własne ustawienia wstępne…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Eksport ustawienia wstępnego</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>Brak własnych ustawień wstępnych do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Eksport wszystkich własnych ustawień wstępnych</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Własne ustawienia wstępne</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Import ustawień wstępnych</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>Plik „%1” zawiera %2 ustawień wstępnych, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %3.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>Ustawienie wstępne „%1” już istnieje.
 Czy chcesz je zastąpić?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>To nie jest plik ustawień wstępnych albo jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>To ustawienie wstępne utworzyła nowsza wersja (%1) programu.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>Jedno z zawartych ustawień wstępnych nie ma nazwy.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>Jedno z zawartych ustawień wstępnych ma nazwę dłuższą niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Jedno z zawartych ustawień wstępnych zawiera parametry, które nie należą do ustawienia wstępnego.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Jedno z zawartych ustawień wstępnych jest większe niż %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>To nie jest plik tekstowy.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Zawiera tekst, który nie jest poprawnym UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>Nie zaimportowano pliku „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Nie można go odczytać: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Jest większy niż %1 MB.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>Nie można wyeksportować ustawień wstępnych do „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Ustawienie wstępne zawiera tekst, którego nie można zapisać.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>Nie zawiera ustawień wstępnych.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>Nie można zapisać ustawienia wstępnego „%1”; kolejne ustawienia wstępne nie zostały zaimportowane.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Ustawienia wstępne (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Ustawienia wstępne (*%1);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>Frame size help</source>
         <translation>Pomoc: rozmiar klatki</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Zmiana szerokości zmienia też wysokość i odwrotnie, z zachowaniem proporcji</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Obraz źródłowy</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Obraz wynikowy</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>Copiar nome da predefinição</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Opções avançadas</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e mais %1</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Algumas predefinições a importar têm o nome de predefinições que você já tem:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>Substituir suas predefinições com esses nomes, manter ambas (as importadas são numeradas) ou ignorar as importadas? As predefinições internas nunca são substituídas.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Manter ambas</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Exportar todas as predefinições personalizadas…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Exportar predefinição</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>Não há predefinições personalizadas para exportar.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Exportar todas as predefinições personalizadas</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Predefinições personalizadas</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Importar predefinições</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>O arquivo “%1” contém %2 predefinições, mais do que uma importação aceita: apenas as %3 primeiras foram importadas.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>A predefinição “%1” já existe.
 Deseja substituí-la?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>Não é um arquivo de predefinições, ou está danificado.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>Esta predefinição foi criada por uma versão mais recente (%1) do programa.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>Uma de suas predefinições não tem nome.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>Uma de suas predefinições tem um nome com mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Uma de suas predefinições contém configurações que não são de uma predefinição.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Uma de suas predefinições tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Não é um arquivo de texto.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Contém texto que não é UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>O arquivo “%1” não foi importado.
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Não é possível lê-lo: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>Não foi possível exportar as predefinições para “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Uma predefinição contém texto que não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>Não contém predefinições.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>Não foi possível salvar a predefinição “%1”, e as predefinições seguintes não foram importadas.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Predefinições (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Predefinições (*%1);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Deseja substituí-la?</translation>
     <message>
         <source>Frame size help</source>
         <translation>Ajuda sobre o tamanho do quadro</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Alterar a largura altera também a altura, e vice-versa, mantendo as proporções</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Imagem de origem</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Imagem resultante</translation>
     </message>
 </context>
 </TS>

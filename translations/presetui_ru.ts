@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>Копировать имя предустановки</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>Импортируемые предустановки называются так же, как уже имеющиеся:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>Заменить ваши предустановки с этими именами, сохранить обе (импортированные будут пронумерованы) или пропустить импортированные? Встроенные предустановки никогда не заменяются.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Сохранить обе</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>Экспорт всех пользовательских предустановок…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>Экспорт предустановки</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>Нет пользовательских предустановок для экспорта.</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>Экспорт всех пользовательских предустановок</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>Пользовательские предустановки</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Импорт предустановок</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>Файл «%1» содержит предустановок: %2, больше, чем принимает один импорт; импортированы только первые %3.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>Предустановка «%1» уже существует.
 Заменить её?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>Это не файл предустановок, или он повреждён.</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>Эта предустановка создана более новой версией (%1) программы.</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>У одной из предустановок в нём нет имени.</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>У одной из предустановок в нём имя длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>Одна из предустановок в нём содержит параметры, которых не бывает у предустановки.</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>Одна из предустановок в нём больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Это не текстовый файл.</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>Он содержит текст, не являющийся корректным UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>Файл «%1» не импортирован.
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Его не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Он больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>Не удалось экспортировать предустановки в «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>Предустановка содержит текст, который невозможно записать.</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>В нём нет предустановок.</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>Не удалось сохранить предустановку «%1»; следующие за ней предустановки не импортированы.
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>Предустановки (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>Предустановки (*%1);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Rewrite this preset?</source>
     <message>
         <source>Frame size help</source>
         <translation>Справка по размеру кадра</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>Изменение ширины меняет и высоту, и наоборот, с сохранением пропорций</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>Исходное изображение</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>Итоговое изображение</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,66 @@
         <source>Copy preset name</source>
         <translation>复制预设名称</translation>
     </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… 以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>Presets you are importing have the names of presets you already have:</source>
+        <translation>要导入的预设中有与现有预设同名的:</translation>
+    </message>
+    <message>
+        <source>Replace your presets of these names, keep both (the imported ones are numbered), or skip the imported ones? Built-in presets are never replaced.</source>
+        <translation>替换这些名称的现有预设、保留两者(导入的预设将被编号)，还是跳过导入的预设？内置预设永远不会被替换。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>保留两者</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Export all user presets…</source>
+        <translation>导出所有自定义预设…</translation>
+    </message>
+    <message>
+        <source>Export Preset</source>
+        <translation>导出预设</translation>
+    </message>
+    <message>
+        <source>There are no user presets to export.</source>
+        <translation>没有可导出的自定义预设。</translation>
+    </message>
+    <message>
+        <source>Export All User Presets</source>
+        <translation>导出所有自定义预设</translation>
+    </message>
+    <message>
+        <source>User presets</source>
+        <translation>自定义预设</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>导入预设</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
+        <translation>文件“%1”包含 %2 个预设，超过了一次导入的上限：只导入了前 %3 个。</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -239,6 +299,87 @@
 Rewrite this preset?</source>
         <translation>预设“%1”已存在。
 要覆盖它吗?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>It is not a preset file, or it is damaged.</source>
+        <translation>它不是预设文件，或已损坏。</translation>
+    </message>
+    <message>
+        <source>This preset was made by a newer version (%1) of the program.</source>
+        <translation>此预设由较新版本 (%1) 的程序创建。</translation>
+    </message>
+    <message>
+        <source>A preset in it has no name.</source>
+        <translation>其中有一个预设没有名称。</translation>
+    </message>
+    <message>
+        <source>A preset in it has a name longer than %1 characters.</source>
+        <translation>其中有一个预设的名称超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>A preset in it holds settings that are not a preset&apos;s.</source>
+        <translation>其中有一个预设包含不属于预设的设置。</translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %1 MB.</source>
+        <translation>其中有一个预设大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>它不是文本文件。</translation>
+    </message>
+    <message>
+        <source>It holds text that is not valid UTF-8.</source>
+        <translation>它包含无效的 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; was not imported.
+%2</source>
+        <translation>文件“%1”未导入。
+%2</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>无法读取: %1</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>它大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The presets could not be exported to &apos;%1&apos;.
+%2</source>
+        <translation>无法将预设导出到“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>A preset holds text that cannot be written.</source>
+        <translation>有一个预设包含无法写入的文本。</translation>
+    </message>
+    <message>
+        <source>It holds no presets.</source>
+        <translation>它不包含任何预设。</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be stored, and the presets after it were not imported.
+%2</source>
+        <translation>无法保存预设“%1”，其后的预设均未导入。
+%2</translation>
+    </message>
+    <message>
+        <source>Presets (*%1)</source>
+        <translation>预设 (*%1)</translation>
+    </message>
+    <message>
+        <source>Presets (*%1);;All files (*)</source>
+        <translation>预设 (*%1);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -418,6 +559,18 @@ Rewrite this preset?</source>
     <message>
         <source>Frame size help</source>
         <translation>画面尺寸帮助</translation>
+    </message>
+    <message>
+        <source>A change to the width changes the height with it, and the other way round, keeping the proportions</source>
+        <translation>更改宽度时高度随之改变，反之亦然，以保持比例</translation>
+    </message>
+    <message>
+        <source>Source picture</source>
+        <translation>源图像</translation>
+    </message>
+    <message>
+        <source>Result picture</source>
+        <translation>结果图像</translation>
     </message>
 </context>
 </TS>
