@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -54,7 +55,7 @@ protected:
         m_widget = new Orvex::Gui::SettingsWidgetVideoResize(m_settings, "tests.filters");
         m_holder = m_widget;
         m_widget->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_widget));
         m_lock = m_widget->findChild<QCheckBox*>(QStringLiteral("keepRatioCheckBox"));
         ASSERT_NE(m_lock, nullptr);
     }
@@ -77,10 +78,16 @@ TEST_P(LockPictures, ShowsThePictureOfItsState)
         QTest::mouseClick(m_lock, Qt::LeftButton);
     ASSERT_EQ(m_lock->isChecked(), row.locked);
     m_lock->setEnabled(row.enabled);
-    // Away first, so that the click above leaves no hover behind.
-    QTest::mouseMove(m_widget, QPoint(0, 0));
+    // Through the window, as the platform delivers it: a widget's mouseMove
+    // moves the cursor, which not every platform plugin can (minimal cannot).
+    QWindow* window = m_widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    // Away first, so that the click above leaves no hover behind; the first
+    // move a fresh window gets under the minimal plugin only enters the window.
+    QTest::mouseMove(window, QPoint(1, 1));
+    QTest::mouseMove(window, QPoint(0, 0));
     if (row.underMouse)
-        QTest::mouseMove(m_lock, m_lock->rect().center());
+        QTest::mouseMove(window, m_lock->mapTo(m_widget->window(), m_lock->rect().center()));
     if (row.pressed)
         QTest::mousePress(m_lock, Qt::LeftButton);
     QApplication::processEvents();
