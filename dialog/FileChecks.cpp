@@ -18,6 +18,12 @@ namespace {
 const char* const NOT_REGULAR = "not a regular file";
 const char* const FOLDER = "a folder";
 
+WriteHook& TestWriteHook()
+{
+    static WriteHook hook;
+    return hook;
+}
+
 std::string SystemReason(int error)
 {
     return std::strerror(error);
@@ -254,6 +260,8 @@ bool WriteRegularFile(const std::string& path, const QByteArray& bytes, FileProb
     };
     if (exists && ::fchmod(fd.get(), info.st_mode & 07777) != 0)
         return discard(errno);
+    if (const WriteHook& hook = TestWriteHook())
+        hook(fd.get());
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::write(fd.get(), bytes.constData() + done, size_t(bytes.size() - done));
@@ -279,6 +287,13 @@ bool WriteRegularFile(const std::string& path, const QByteArray& bytes, FileProb
         return discard(errno);
     kind = FileProblem::None;
     return true;
+}
+
+WriteHook SetWriteHookForTest(WriteHook hook)
+{
+    WriteHook previous = std::move(TestWriteHook());
+    TestWriteHook() = std::move(hook);
+    return previous;
 }
 
 std::string QuoteControls(const std::string& text)

@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
 
 namespace Orvex {
@@ -75,6 +76,13 @@ PRESETUI_EXPORT bool CheckWritableTarget(const std::string& path, FileProblem& k
 /// remains and problem says why.
 PRESETUI_EXPORT bool WriteRegularFile(const std::string& path, const QByteArray& bytes, FileProblem& kind,
                                       std::string& problem);
+
+/// Test seam: called with the descriptor of every new file of WriteRegularFile
+/// before anything is written to it, so that a test can point it at a device
+/// that refuses writes (dup2 of /dev/full). Returns the previous hook; an
+/// empty hook ends it.
+using WriteHook = std::function<void(int descriptor)>;
+PRESETUI_EXPORT WriteHook SetWriteHookForTest(WriteHook hook);
 
 /// Text for a one-line message: control characters and bytes that are not
 /// UTF-8 are written as escapes, so the text can neither split a line nor

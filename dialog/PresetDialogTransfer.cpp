@@ -154,9 +154,13 @@ void Alert(QWidget* parent, int level, const QString& text)
 void PresetDialog::SetUpTransfer()
 {
     m_ui->exportButton->show();
-    m_ui->importButton->hide();
+    m_ui->importButton->show();
+    m_ui->importButton->setEnabled(bool(m_presetStorage)); // imports go into the storage
     connect(m_ui->exportButton, &QToolButton::clicked, this,
             [this] { GuardSlot("ExportListedPreset", [this] { ExportListedPreset(); }); });
+    connect(m_ui->importButton, &QToolButton::clicked, this,
+            [this] { GuardSlot("ImportPresets", [this] { ImportPresets(); }); });
+    new FileDropTarget(this, [this](const QStringList& files) { ImportFiles(files); }); // owned by the dialog
 }
 
 void PresetDialog::AddTransferActions(QMenu& menu)
@@ -172,6 +176,10 @@ void PresetDialog::AddTransferActions(QMenu& menu)
     exportAll->setEnabled(!GetUserPresets().empty());
     connect(exportAll, &QAction::triggered, this,
             [this] { GuardSlot("ExportUserPresets", [this] { ExportUserPresets(); }); });
+    QAction* import = menu.addAction(QCoreApplication::translate("PresetDialog", "Import…"));
+    import->setObjectName(QStringLiteral("importAction"));
+    import->setEnabled(bool(m_presetStorage));
+    connect(import, &QAction::triggered, this, [this] { GuardSlot("ImportPresets", [this] { ImportPresets(); }); });
 }
 
 void PresetDialog::ExportListedPreset()

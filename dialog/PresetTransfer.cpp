@@ -3,21 +3,15 @@
 #include "Exception.h"
 #include "FormatConstants.h"
 #include "PropertySerializer.h"
+#include "dialog/FileChecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Orvex {
 namespace Gui {
@@ -62,12 +56,6 @@ PresetTransfer::FileDialogs& Dialogs()
 {
     static PresetTransfer::FileDialogs dialogs;
     return dialogs;
-}
-
-PresetTransfer::WriteHook& TestWriteHook()
-{
-    static PresetTransfer::WriteHook hook;
-    return hook;
 }
 
 Property Record(const IPreset& preset)
@@ -202,7 +190,9 @@ Conf::PresetPtr ImportedPreset(const Property& record)
         Refuse(QCoreApplication::translate("PresetTransfer", "A preset in it holds settings that are not a preset's."));
 
     Conf::PresetPtr preset = Conf::Preset::Create(record[DATA_KEY]);
-    preset->SetName(name);
+    // Spaces around a name are no part of it: the list would show them as a
+    // different name that compares as the same.
+    preset->SetName(shownName.toUtf8().toStdString());
     preset->SetShortName(shortName);
     for (const std::string& tag : tags)
         preset->AddTag(tag);
@@ -260,55 +250,30 @@ void CheckText(const QByteArray& bytes)
 
 QString FileRefusal(const QString& file, const QString& reason)
 {
-    return QCoreApplication::translate("PresetTransfer", "The file '%1' was not imported.\n%2").arg(file, reason);
+    return QCoreApplication::translate("PresetTransfer", "The file '%1' was not imported.\n%2")
+        .arg(FileChecks::QuoteControls(QDir::toNativeSeparators(file)), reason);
 }
 
-// The content of a regular file of at most MAX_FILE_SIZE bytes. Never opens a
-// FIFO or a device, never waits for a writer, never reads past the limit.
-QByteArray ReadRegularFile(const QString& path)
+// The translated reason a file could not be read or written.
+QString FileProblemText(FileChecks::FileProblem kind, const std::string& problem, bool writing)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info;
-    // stat follows a link: what counts is what it leads to.
-    if (::stat(native.constData(), &info) != 0)
-        Refuse(QCoreApplication::translate("PresetTransfer", "It cannot be read: %1")
-                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    if (!S_ISREG(info.st_mode))
-        Refuse(QCoreApplication::translate("PresetTransfer", "It is not a regular file."));
-    const QString tooLarge = QCoreApplication::translate("PresetTransfer", "It is larger than %1 MB.")
-                                 .arg(PresetTransfer::MAX_FILE_SIZE / (1024 * 1024));
-    if (info.st_size > PresetTransfer::MAX_FILE_SIZE)
-        Refuse(tooLarge);
-    // O_NONBLOCK: swapped for a FIFO after the check, the file opens at once.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        Refuse(QCoreApplication::translate("PresetTransfer", "It cannot be read: %1")
-                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        Refuse(QCoreApplication::translate("PresetTransfer", "It is not a regular file."));
-    QByteArray bytes;
-    bytes.reserve(int(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            Refuse(QCoreApplication::translate("PresetTransfer", "It cannot be read: %1")
-                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        }
-        if (count == 0)
-            break;
-        if (bytes.size() + count > PresetTransfer::MAX_FILE_SIZE)
-            Refuse(tooLarge);
-        bytes.append(buffer, int(count));
+    switch (kind) {
+    case FileChecks::FileProblem::Missing:
+        return writing ? QCoreApplication::translate("PresetTransfer", "Its folder does not exist.")
+                       : QCoreApplication::translate("PresetTransfer", "It does not exist.");
+    case FileChecks::FileProblem::Folder:
+        return QCoreApplication::translate("PresetTransfer", "It is a folder.");
+    case FileChecks::FileProblem::NotRegular:
+        return QCoreApplication::translate("PresetTransfer", "It is not a regular file.");
+    case FileChecks::FileProblem::TooLarge:
+        return QCoreApplication::translate("PresetTransfer", "It is larger than %1 MB.")
+            .arg(PresetTransfer::MAX_FILE_SIZE / (1024 * 1024));
+    case FileChecks::FileProblem::None:
+    case FileChecks::FileProblem::System:
+        break;
     }
-    return bytes;
+    // The system's own words ("No space left on device"), in the system's language.
+    return QString::fromLocal8Bit(problem.data(), int(problem.size()));
 }
 
 } // namespace
@@ -332,11 +297,11 @@ std::string PresetTransfer::FileText(const std::vector<Conf::ConstPresetPtr>& pr
 
 bool PresetTransfer::WriteFile(const QString& path, const std::vector<Conf::ConstPresetPtr>& presets, QString& error)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = FileChecks::QuoteControls(QDir::toNativeSeparators(path));
     const auto fail = [&](const QString& reason) {
         error = QCoreApplication::translate("PresetTransfer", "The presets could not be exported to '%1'.\n%2")
                     .arg(shown, reason);
-        LOG(WARNING) << "cannot export presets to '" << path.toStdString() << "': " << reason.toStdString();
+        LOG(WARNING) << "cannot export presets to '" << shown.toStdString() << "': " << reason.toStdString();
         return false;
     };
     std::string text;
@@ -348,27 +313,12 @@ bool PresetTransfer::WriteFile(const QString& path, const std::vector<Conf::Cons
     }
 
     // Written beside the target and renamed over it: a failed step leaves the
-    // old file as it was and removes the temporary one.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (const WriteHook& hook = TestWriteHook())
-        hook(file.handle());
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    // QSaveFile itself does not report a failed sync; a disk that accepts the
-    // bytes but cannot keep them would otherwise replace a good file.
-    if (::fsync(file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    // old file as it was and removes the new one.
+    FileChecks::FileProblem kind = FileChecks::FileProblem::None;
+    std::string problem;
+    if (!FileChecks::WriteRegularFile(QFile::encodeName(path).toStdString(), QByteArray::fromStdString(text), kind,
+                                      problem))
+        return fail(FileProblemText(kind, problem, true));
     return true;
 }
 
@@ -395,15 +345,14 @@ PresetTransfer::FileContent PresetTransfer::ReadFile(const QString& path)
 {
     FileContent content;
     content.file = path;
-    QByteArray bytes;
-    try {
-        bytes = ReadRegularFile(path);
-    } catch (const Refusal& refusal) {
-        content.error = FileRefusal(QDir::toNativeSeparators(path), refusal.reason);
-        LOG(WARNING) << "not importing '" << path.toStdString() << "': " << refusal.reason.toStdString();
+    const FileChecks::FileContent file
+        = FileChecks::ReadRegularFile(QFile::encodeName(path).toStdString(), MAX_FILE_SIZE);
+    if (!file.ok) {
+        content.error = FileRefusal(path, FileProblemText(file.kind, file.problem, false));
+        LOG(WARNING) << "not importing '" << FileChecks::QuoteControls(path).toStdString() << "': " << file.problem;
         return content;
     }
-    return ReadBytes(bytes, path);
+    return ReadBytes(file.bytes, path);
 }
 
 PresetTransfer::FileContent PresetTransfer::ReadBytes(const QByteArray& bytes, const QString& file)
@@ -417,7 +366,8 @@ PresetTransfer::FileContent PresetTransfer::ReadBytes(const QByteArray& bytes, c
             const std::string text = bytes.toStdString();
             Core::PropertySerializer::Deserialize(tree, Core::DataInputString::Create(&text), true);
         } catch (const Orvex::Exception& e) {
-            LOG(WARNING) << "'" << file.toStdString() << "' does not read as a preset file: " << e.what();
+            LOG(WARNING) << "'" << FileChecks::QuoteControls(file).toStdString()
+                         << "' does not read as a preset file: " << e.what();
             Refuse(NotAPresetFile());
         }
         if (tree.Type() != PropertyTypes::Array)
@@ -430,6 +380,9 @@ PresetTransfer::FileContent PresetTransfer::ReadBytes(const QByteArray& bytes, c
             if (!kind || kind->GetString() != FILE_KIND)
                 Refuse(NotAPresetFile());
             CheckVersion(tree, FORMAT_VERSION_KEY, FORMAT_VERSION);
+            // A bundle of none is written with an empty node, which reads back as no value.
+            if (tree.ChildExists(PRESETS_KEY) && tree[PRESETS_KEY].IsEmpty())
+                Refuse(QCoreApplication::translate("PresetTransfer", "It holds no presets."));
             const Property& records = Required(tree, PRESETS_KEY, PropertyTypes::Array);
             const size_t count = records.Count();
             const size_t taken = std::min(count, size_t(MAX_PRESETS_PER_FILE));
@@ -444,14 +397,15 @@ PresetTransfer::FileContent PresetTransfer::ReadBytes(const QByteArray& bytes, c
     } catch (const Refusal& refusal) {
         content.presets.clear();
         content.leftOut = 0;
-        content.error = FileRefusal(QDir::toNativeSeparators(file), refusal.reason);
-        LOG(WARNING) << "not importing '" << file.toStdString() << "': " << refusal.reason.toStdString();
+        content.error = FileRefusal(file, refusal.reason);
+        LOG(WARNING) << "not importing '" << FileChecks::QuoteControls(file).toStdString()
+                     << "': " << refusal.reason.toStdString();
     } catch (const std::exception& e) {
         // Whatever a file holds, it costs the user a refusal, never the program.
         content.presets.clear();
         content.leftOut = 0;
-        content.error = FileRefusal(QDir::toNativeSeparators(file), NotAPresetFile());
-        LOG(WARNING) << "not importing '" << file.toStdString() << "': " << e.what();
+        content.error = FileRefusal(file, NotAPresetFile());
+        LOG(WARNING) << "not importing '" << FileChecks::QuoteControls(file).toStdString() << "': " << e.what();
     }
     return content;
 }
@@ -596,13 +550,6 @@ QStringList PresetTransfer::AskOpenFiles(QWidget* parent, const QString& caption
     return QFileDialog::getOpenFileNames(
         parent, caption, QString(),
         QCoreApplication::translate("PresetTransfer", "Presets (*%1);;All files (*)").arg(FILE_SUFFIX));
-}
-
-PresetTransfer::WriteHook PresetTransfer::SetWriteHookForTest(WriteHook hook)
-{
-    WriteHook previous = std::move(TestWriteHook());
-    TestWriteHook() = std::move(hook);
-    return previous;
 }
 
 } // namespace Gui

@@ -152,12 +152,6 @@ public:
     static FileDialogs SetFileDialogs(FileDialogs dialogs);
     static QString AskSaveFile(QWidget* parent, const QString& caption, const QString& proposedFile);
     static QStringList AskOpenFiles(QWidget* parent, const QString& caption);
-
-    /// Test seam: called with the descriptor of every temporary file before
-    /// anything is written to it (a test points it at /dev/full). Returns the
-    /// previous hook; an empty hook ends it.
-    using WriteHook = std::function<void(int descriptor)>;
-    static WriteHook SetWriteHookForTest(WriteHook hook);
 };
 
 } // namespace Gui

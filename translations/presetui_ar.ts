@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>يحتوي الملف «%1» على %2 من الإعدادات المسبقة، أكثر مما يقبله استيراد واحد: استُورد أول %3 منها فقط.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>استيراد…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Rewrite this preset?</source>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>تتعذر قراءته: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>ليس ملفًا عاديًا.</translation>
     </message>
@@ -380,6 +380,18 @@ Rewrite this preset?</source>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>الإعدادات المسبقة (*%1);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>مجلده غير موجود.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>غير موجود.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>إنه مجلد.</translation>
     </message>
 </context>
 <context>

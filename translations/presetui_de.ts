@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>Die Datei „%1“ enthält %2 Voreinstellungen, mehr als ein Import übernimmt: Nur die ersten %3 wurden importiert.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Möchten Sie sie überschreiben?</translation>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>Sie kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>Sie ist keine gewöhnliche Datei.</translation>
     </message>
@@ -380,6 +380,18 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Voreinstellungen (*%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Ihr Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Sie existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Sie ist ein Ordner.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>El archivo «%1» contiene %2 preajustes, más de los que admite una importación: solo se importaron los %3 primeros.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Rewrite this preset?</source>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>No se puede leer: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
     </message>
@@ -380,6 +380,18 @@ Rewrite this preset?</source>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Preajustes (*%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Su carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>No existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
     </message>
 </context>
 <context>

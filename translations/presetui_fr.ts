@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» contient %2 préréglages, plus qu&apos;une importation n&apos;en accepte&#xa0;: seuls les %3 premiers ont été importés.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>Il ne peut pas être lu&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
@@ -380,6 +380,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Préréglages (*%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Son dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C&apos;est un dossier.</translation>
     </message>
 </context>
 <context>

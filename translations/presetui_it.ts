@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>Il file «%1» contiene %2 preimpostazioni, più di quante ne accetti un&apos;importazione: sono state importate solo le prime %3.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importa…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Vuoi sostituirla?</translation>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>Non può essere letto: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>Non è un file normale.</translation>
     </message>
@@ -380,6 +380,18 @@ Vuoi sostituirla?</translation>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Preimpostazioni (*%1);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>La sua cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Non esiste.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>È una cartella.</translation>
     </message>
 </context>
 <context>

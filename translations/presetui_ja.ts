@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>ファイル「%1」には %2 個のプリセットがあり、1 回でインポートできる数を超えています。最初の %3 個だけをインポートしました。</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>インポート…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Rewrite this preset?</source>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>読み込めません: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
     </message>
@@ -380,6 +380,18 @@ Rewrite this preset?</source>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>プリセット (*%1);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>存在しません。</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>フォルダーです。</translation>
     </message>
 </context>
 <context>

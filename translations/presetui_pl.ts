@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>Plik „%1” zawiera %2 ustawień wstępnych, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %3.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importuj…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Czy chcesz je zastąpić?</translation>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>Nie można go odczytać: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
     </message>
@@ -380,6 +380,18 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Ustawienia wstępne (*%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Jego folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>To jest folder.</translation>
     </message>
 </context>
 <context>

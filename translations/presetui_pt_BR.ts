@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>O arquivo “%1” contém %2 predefinições, mais do que uma importação aceita: apenas as %3 primeiras foram importadas.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Deseja substituí-la?</translation>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>Não é possível lê-lo: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>Não é um arquivo comum.</translation>
     </message>
@@ -380,6 +380,18 @@ Deseja substituí-la?</translation>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Predefinições (*%1);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>A pasta dele não existe.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Não existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>É uma pasta.</translation>
     </message>
 </context>
 <context>

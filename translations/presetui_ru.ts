@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>Файл «%1» содержит предустановок: %2, больше, чем принимает один импорт; импортированы только первые %3.</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>Импорт…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Rewrite this preset?</source>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>Его не удаётся прочитать: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>Это не обычный файл.</translation>
     </message>
@@ -380,6 +380,18 @@ Rewrite this preset?</source>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>Предустановки (*%1);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Его папка не существует.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Он не существует.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Это папка.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@
         <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
         <translation>文件“%1”包含 %2 个预设，超过了一次导入的上限：只导入了前 %3 个。</translation>
     </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -342,10 +346,6 @@ Rewrite this preset?</source>
 %2</translation>
     </message>
     <message>
-        <source>It cannot be read: %1</source>
-        <translation>无法读取: %1</translation>
-    </message>
-    <message>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
     </message>
@@ -380,6 +380,18 @@ Rewrite this preset?</source>
     <message>
         <source>Presets (*%1);;All files (*)</source>
         <translation>预设 (*%1);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>它所在的文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <translation>它不存在。</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>它是一个文件夹。</translation>
     </message>
 </context>
 <context>

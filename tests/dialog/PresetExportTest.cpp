@@ -6,6 +6,7 @@
 #include "AlertBox.h"
 #include "PresetTransfer.h"
 #include "Translation.h"
+#include "dialog/FileChecks.h"
 
 #include <QLocale>
 #include <QToolButton>
@@ -201,7 +202,7 @@ TEST_P(RefusedExport, AnAlertNamesTheFileAndTheReasonAndNothingIsLeftBehind)
     picked.saveAs = target;
     AlertBox::ScopedAnswer alerts(QMessageBox::Ok);
     QTest::mouseClick(ExportButton(), Qt::LeftButton);
-    PresetTransfer::SetWriteHookForTest({});
+    Orvex::Gui::FileChecks::SetWriteHookForTest({});
     hold.reset();
 
     ASSERT_EQ(alerts.Requests().size(), 1u);
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     Export, RefusedExport,
     ::testing::Values(RefusedExportCase{"FullDisk",
                                         [](const QString&, std::unique_ptr<ImmutableFile>&) {
-                                            PresetTransfer::SetWriteHookForTest([](int fd) {
+                                            Orvex::Gui::FileChecks::SetWriteHookForTest([](int fd) {
                                                 const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
                                                 ::dup2(full, fd);
                                                 ::close(full);
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         [](const QString& folder, std::unique_ptr<ImmutableFile>&) {
                                             return QDir(folder).removeRecursively();
                                         },
-                                        "No such file or directory", false}),
+                                        "Its folder does not exist.", false}),
     [](const ::testing::TestParamInfo<RefusedExportCase>& info) { return std::string(info.param.name); });
 
 struct FileNameCase

@@ -113,31 +113,38 @@ inline bool PickFromPresetMenu(QWidget& dialog, const char* actionName)
     return picked;
 }
 
-// Answers the next question box by the button of that object name, and
-// records its text; the answer goes with the context object.
-struct QuestionVisit
+// While alive, answers every question box that comes up by the button of
+// that object name, as a person clicks it, and records each box's text.
+class QuestionAnswerer : public QObject
 {
-    bool seen = false;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-};
-inline std::shared_ptr<QuestionVisit> AnswerQuestion(QObject* context, const char* buttonName)
-{
-    auto visit = std::make_shared<QuestionVisit>();
-    QTimer::singleShot(0, context, [visit, buttonName] {
+public:
+    explicit QuestionAnswerer(const char* buttonName) : m_buttonName(QString::fromLatin1(buttonName))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
+        m_timer.start();
+    }
+
+    QStringList texts; // of every box answered, in order
+    std::vector<Qt::TextFormat> formats;
+
+private:
+    void Answer()
+    {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || !box->isVisible())
             return;
-        visit->seen = true;
-        visit->text = box->text();
-        visit->format = box->textFormat();
-        auto* button = box->findChild<QPushButton*>(QString::fromLatin1(buttonName));
+        texts << box->text();
+        formats.push_back(box->textFormat());
+        auto* button = box->findChild<QPushButton*>(m_buttonName);
         if (button)
             QTest::mouseClick(button, Qt::LeftButton);
         else
             box->reject();
-    });
-    return visit;
-}
+    }
+
+    QString m_buttonName;
+    QTimer m_timer;
+};
 
 } // namespace TransferTest
