@@ -10,6 +10,7 @@
 #include "dialog/PresetDialogStream.h"
 #include "dialog/LeftTabsStyle_p.h"
 #include "dialog/PresetDialogSupport_p.h"
+#include "dialog/TabLayoutGate_p.h"
 #include "dialog/TabStops_p.h"
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
@@ -103,6 +104,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     DialogDetail::AlignTabBarLeft(m_ui->mediaDataWidget);
+    new DialogDetail::TabLayoutGate(m_ui->mediaDataWidget); // owned by the tab widget
     // The tab widget takes no focus (the form's), but a keyboard user must reach
     // its bar to go from page to page with the arrow keys.
     m_ui->mediaDataWidget->tabBar()->setFocusPolicy(Qt::TabFocus);

@@ -1,0 +1,90 @@
+// An edit repaints what it changed: a step of the quality slider repaints the
+// slider and its value label (with the widgets behind them), not the codec
+// chooser, the other controls or the tab bar.
+#include "DialogTestSupport.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <set>
+
+using namespace DialogTest;
+
+namespace {
+
+class PaintLog : public QObject
+{
+public:
+    PaintLog() { QApplication::instance()->installEventFilter(this); }
+    ~PaintLog() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            painted.insert(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+    std::set<QWidget*> painted;
+};
+
+bool IsOrHolds(const QWidget* widget, const QWidget* inner)
+{
+    for (const QWidget* up = inner; up; up = up->parentWidget())
+        if (up == widget)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(EditRepaint, ASliderStepRepaintsTheSliderAndItsValueOnly)
+{
+    Host host;
+    const auto dialog = host.Open("mp4-h264-1080p");
+    dialog->show();
+    Settle();
+    auto* page = Child<QWidget>(*dialog, "videoTab");
+    auto* slider = page->findChild<QSlider*>(QStringLiteral("qualitySlider"));
+    auto* value = page->findChild<QLabel*>(QStringLiteral("qualityValueLabel"));
+    ASSERT_TRUE(slider && slider->isVisible() && value);
+    slider->setFocus();
+    // The first edit enables OK, which is a change to see.
+    QTest::keyClick(slider, Qt::Key_Right);
+    Settle();
+    ASSERT_TRUE(OkButton(*dialog)->isEnabled());
+
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+        const QString before = value->text();
+        PaintLog log;
+        QTest::keyClick(slider, key);
+        Settle();
+        ASSERT_NE(value->text(), before);
+        EXPECT_TRUE(log.painted.count(slider) && log.painted.count(value));
+        QStringList others;
+        for (QWidget* widget : log.painted) {
+            if (!IsOrHolds(widget, slider) && !IsOrHolds(widget, value))
+                others << QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
+        }
+        others.sort();
+        EXPECT_EQ(others, QStringList());
+    }
+}
+
+// The gate holds back only requests that change nothing: a control that grows
+// still grows the dialog.
+TEST(EditRepaint, APageThatGrowsStillGrowsTheDialog)
+{
+    Host host;
+    const auto dialog = host.Open("mp4-h264-1080p");
+    dialog->show();
+    Settle();
+    auto* value = Child<QWidget>(*dialog, "videoTab")->findChild<QLabel*>(QStringLiteral("qualityValueLabel"));
+    ASSERT_NE(value, nullptr);
+    const int width = dialog->width();
+    value->setMinimumWidth(width + 100);
+    // The request climbs one layout a round, from the frame up to the dialog.
+    for (int round = 0; round < 10; ++round)
+        Settle();
+    EXPECT_GT(dialog->width(), width + 100);
+}
