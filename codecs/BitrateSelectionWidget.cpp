@@ -138,7 +138,7 @@ void BitrateSelectionWidget::onQualitySliderValueChanged()
         if (std::llabs(anchor.first - value) < std::llabs(nearest->first - value))
             nearest = &anchor;
     }
-    m_ui->qualityValueLabel->setText(QString::number(max - value) + QStringLiteral(" (") + nearest->second +
+    m_ui->qualityValueLabel->setText(locale().toString(max - value) + QStringLiteral(" (") + nearest->second +
                                      QStringLiteral(")"));
 }
 

@@ -32,7 +32,9 @@ EffectGuiCaptions::EffectGuiCaptions(QWidget* parent)
 {
     m_ui->setupUi(this);
     NameControlsAfterLabels(this);
-    connect(m_ui->transparencySlider, &QSlider::valueChanged, m_ui->label_2, qOverload<int>(&QLabel::setNum));
+    // The read-out in the widget's digits ("٣٥" in Arabic).
+    connect(m_ui->transparencySlider, &QSlider::valueChanged, m_ui->label_2,
+            [this](int value) { m_ui->label_2->setText(m_ui->label_2->locale().toString(value)); });
 
     m_ui->transparencySlider->setMinimum(0);
     m_ui->transparencySlider->setMaximum(100);
@@ -40,10 +42,9 @@ EffectGuiCaptions::EffectGuiCaptions(QWidget* parent)
     // The form's 15 px hold one digit; a narrow layout would clip "100" to "10".
     // Measured by the label itself, so its margins and the style count too.
     QLabel* const readOut = m_ui->label_2;
-    const QString shown = readOut->text();
-    readOut->setText(QString::number(m_ui->transparencySlider->maximum()));
+    readOut->setText(readOut->locale().toString(m_ui->transparencySlider->maximum()));
     readOut->setMinimumWidth(qMax(readOut->minimumWidth(), readOut->sizeHint().width()));
-    readOut->setText(shown);
+    readOut->setText(readOut->locale().toString(m_ui->transparencySlider->value()));
 
     RegisterControl(TAG_TRANSPARENCY, PropertySlider::Create(m_ui->transparencySlider));
     RegisterControl(TAG_TEXT, PropertyTextEdit::Create(m_ui->plainTextEdit));
@@ -100,7 +101,7 @@ void EffectGuiCaptions::changeEvent(QEvent* event)
     GuardSlot("changeEvent", [this] {
         m_ui->retranslateUi(this);
         // The form's read-out text is a placeholder: show the slider's value again.
-        m_ui->label_2->setNum(m_ui->transparencySlider->value());
+        m_ui->label_2->setText(m_ui->label_2->locale().toString(m_ui->transparencySlider->value()));
     });
 }
 

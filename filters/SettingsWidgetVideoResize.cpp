@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
@@ -201,8 +203,7 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     m_ui->moreFrameSizeInfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     m_ui->moreFrameSizeInfoButton->setIconSize(QSize(16, 16));
 
-    m_ui->arrow->setPixmap(QPixmap(QStringLiteral(":/SettingsWidgetVideoResize/arrow.png")));
-    m_ui->arrow->adjustSize();
+    ShowArrow();
     // The arrow only joins the two previews, which carry their own names.
     MarkDecorative(m_ui->arrow);
 
@@ -243,9 +244,22 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
     ResizeValueChanged();
 }
 
+// The arrow points from the source preview to the result: to the left where
+// the layout is mirrored (right to left) and the source stands on the right.
+void SettingsWidgetVideoResize::ShowArrow()
+{
+    const QImage arrow(QStringLiteral(":/SettingsWidgetVideoResize/arrow.png"));
+    m_ui->arrow->setPixmap(QPixmap::fromImage(isRightToLeft() ? arrow.mirrored(true, false) : arrow));
+    m_ui->arrow->adjustSize();
+}
+
 void SettingsWidgetVideoResize::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        GuardSlot("changeEvent", [this] { ShowArrow(); });
+        return;
+    }
     if (event->type() != QEvent::LanguageChange)
         return;
     GuardSlot("changeEvent", [this] {
@@ -279,12 +293,14 @@ SettingsWidgetVideoResize::ValueList SettingsWidgetVideoResize::BuildFrameSizeLi
     for (const auto& [label, value] : FixedFrameSizes())
         entries.emplace_back(QCoreApplication::translate(kContext, label).toStdString(), Text(value));
     m_fixedEntryCount = static_cast<int64_t>(entries.size());
-    static const ValueList presets = [] {
-        ValueList sizes;
-        for (const auto& [width, height] : PRESET_FRAME_SIZES)
-            sizes.emplace_back((boost::format("%1% x %2%") % width % height).str(), Text(FRAME_SIZE_WITH_VALUE));
-        return sizes;
-    }();
+    // The preset sizes in the widget's digits ("١٩٢٠ x ١٠٨٠" in Arabic).
+    QLocale numbers = locale();
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    ValueList presets;
+    for (const auto& [width, height] : PRESET_FRAME_SIZES) {
+        const QString label = numbers.toString(qlonglong(width)) + QStringLiteral(" x ") + numbers.toString(qlonglong(height));
+        presets.emplace_back(label.toStdString(), Text(FRAME_SIZE_WITH_VALUE));
+    }
     entries.insert(entries.end(), presets.begin(), presets.end());
     return entries;
 }

@@ -67,6 +67,7 @@ private slots:
     void onShowFrameSizeInfo();
 
 private:
+    void ShowArrow();
     using ValueList = ProxyPropertyComponent::ValueList;
 
     void FramesizeUpdated();

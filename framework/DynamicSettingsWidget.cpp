@@ -113,11 +113,13 @@ void DynamicSettingsWidget::AddParameter(const Core::Property& parameter)
             slider->setMaximum(100);
             // Sized for the widest value first, so the label does not jitter
             // as the number grows.
-            auto* valueLabel = new QLabel(QStringLiteral("100"), this);
+            // In the widget's digits ("٥٠" in Arabic).
+            auto* valueLabel = new QLabel(locale().toString(100), this);
             valueLabel->adjustSize();
             valueLabel->setMinimumWidth(valueLabel->width());
-            valueLabel->setText(QStringLiteral("0"));
-            connect(slider, &QSlider::valueChanged, valueLabel, qOverload<int>(&QLabel::setNum));
+            valueLabel->setText(locale().toString(0));
+            connect(slider, &QSlider::valueChanged, valueLabel,
+                    [valueLabel](int value) { valueLabel->setText(valueLabel->locale().toString(value)); });
             sliderLayout->addWidget(valueLabel);
         }
         connect(slider, &QSlider::valueChanged, sink.get(), &ControlEventSink::onSliderValueChanged);

@@ -29,6 +29,15 @@ const char* const STANDARD_BUTTON_TEXTS[] = {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
 };
 
+// The layout direction of the language, which QGuiApplication reads from the
+// translators on every language change (qt_detectRTLLanguage): "RTL" in
+// Arabic mirrors every widget. Carried here for the same reason as the button
+// texts: without Qt's own translations Arabic would read left to right.
+const char* const LAYOUT_DIRECTION[2] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
 // Owned by the application (their parent); null again once it is gone.
 QPointer<QTranslator>& LibraryTranslator()
 {

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "DialogTestSupport.h"
 #include "MarkingTranslator.h"
+#include "ScopedLanguage.h"
 #include "TestName.h"
 #include "WidgetLeakCheck.h"
 #include "dialog/PresetNameDialog.h"
@@ -266,6 +267,27 @@ TEST_P(DialogAccessibleNames, EveryControlOfEveryTabHasAName)
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogAccessibleNames,
+                         ::testing::Range(size_t(0), BuiltInPresets().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return TestName(BuiltInPresets()[info.param]->GetId());
+                         });
+
+// Mirrored, with Arabic texts and digits: every control still has its name.
+class DialogAccessibleNamesInArabic : public DialogAccessibleNames
+{
+protected:
+    ScopedLanguage m_arabic{"ar"};
+};
+
+TEST_P(DialogAccessibleNamesInArabic, EveryControlOfEveryTabHasAName)
+{
+    ASSERT_TRUE(m_arabic.Set());
+    const auto dialog = Open(BuiltInPresets()[GetParam()]);
+    ASSERT_TRUE(dialog->isRightToLeft());
+    ExpectEveryTabNamed(*dialog, BuiltInPresets()[GetParam()]->GetId() + " in Arabic");
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogAccessibleNamesInArabic,
                          ::testing::Range(size_t(0), BuiltInPresets().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return TestName(BuiltInPresets()[info.param]->GetId());

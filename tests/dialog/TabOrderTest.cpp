@@ -6,6 +6,7 @@
 // from top to bottom, each left to right, a group box read whole in its place.
 #include "DialogTestSupport.h"
 #include "ReadingOrder.h"
+#include "ScopedLanguage.h"
 #include "TestName.h"
 #include "WidgetLeakCheck.h"
 
@@ -84,6 +85,41 @@ TEST_F(ReadingOrderRule, RowsTopToBottomThenLeftToRight)
 
 // Two group boxes side by side, each a column of two fields: a person finishes
 // the left box before the right one, though the rows run across both.
+// The same grid mirrored: the first column stands on the right and each row
+// is read from there; a form whose Tab order runs left to right on screen is
+// out of order.
+TEST_F(ReadingOrderRule, MirroredRowsAreReadFromTheRight)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* grid = new QGridLayout(&window);
+    auto* first = new QComboBox;
+    auto* beside = new QLineEdit;
+    auto* below = new QLineEdit;
+    auto* belowBeside = new QLineEdit;
+    first->setObjectName(QStringLiteral("first"));
+    beside->setObjectName(QStringLiteral("beside"));
+    below->setObjectName(QStringLiteral("below"));
+    belowBeside->setObjectName(QStringLiteral("belowBeside"));
+    grid->addWidget(first, 0, 0);
+    grid->addWidget(beside, 0, 1);
+    grid->addWidget(below, 1, 0);
+    grid->addWidget(belowBeside, 1, 1);
+    Show(window);
+    ASSERT_GT(first->x(), beside->x()) << "the layout is not mirrored";
+
+    const QList<QWidget*> expected = ReadingOrder::Sorted(&window, ReadingOrder::TabControls(&window));
+    EXPECT_EQ(ReadingOrder::Names(expected), ReadingOrder::Names({first, beside, below, belowBeside}));
+    ExpectTabFollowsReadingOrder(window, "mirrored grid");
+
+    // Tab going left to right on screen, as the unmirrored form was read.
+    QWidget::setTabOrder(beside, first);
+    QWidget::setTabOrder(first, belowBeside);
+    QWidget::setTabOrder(belowBeside, below);
+    const QList<QWidget*> visited = ReadingOrder::TabChain(&window, beside);
+    EXPECT_NE(ReadingOrder::Names(visited), ReadingOrder::Names(expected));
+}
+
 TEST_F(ReadingOrderRule, AGroupBoxIsReadWholeBeforeTheNext)
 {
     QWidget window;
@@ -290,5 +326,31 @@ TEST_P(DialogTabOrder, TheArrowKeysOnTheTabBarGoFromPageToPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTabOrder, ::testing::ValuesIn(PresetCases()), PresetCaseName);
+
+// Mirrored in Arabic: each row is read from the right, and Tab goes the same
+// way, since the focus chain follows the forms' logical order that the
+// mirrored layout lays out from the right.
+class DialogTabOrderInArabic : public DialogTabOrder
+{
+protected:
+    ScopedLanguage m_arabic{"ar"};
+};
+
+TEST_P(DialogTabOrderInArabic, EveryPageAtFirstShowAndWithTheAdvancedSettingsToggled)
+{
+    ASSERT_TRUE(m_arabic.Set());
+    const auto dialog = OpenShown();
+    ASSERT_TRUE(dialog->isRightToLeft());
+    ExpectEveryPageInReadingOrder(*dialog, "in Arabic at first show");
+    auto* advanced = Child<QAbstractButton>(*dialog, "advancedButton");
+    ASSERT_NE(advanced, nullptr);
+    if (!advanced->isVisible())
+        return;
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    Settle();
+    ExpectEveryPageInReadingOrder(*dialog, "in Arabic after toggling the advanced settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTabOrderInArabic, ::testing::ValuesIn(PresetCases()), PresetCaseName);
 
 } // namespace

@@ -43,11 +43,17 @@ bool SameRow(const QRect& a, const QRect& b)
 }
 
 // Rows are formed from the top: the topmost item left opens a row, and every
-// item on that row with it joins; then each row is read left to right.
-void SortItems(QList<Item>& items)
+// item on that row with it joins; then each row is read from its start, the
+// left edge, or the right edge where the layout is mirrored (right to left).
+// A group box is placed by its starting corner, top-left or top-right.
+void SortItems(QList<Item>& items, bool rightToLeft)
 {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    // Where an item starts, as a number that grows in the reading direction.
+    const auto start = [rightToLeft](const Item& item) {
+        return rightToLeft ? -item.rect.right() : item.rect.left();
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : start(a) < start(b);
     });
     QList<Item> sorted;
     QList<Item> rest = items;
@@ -57,14 +63,13 @@ void SortItems(QList<Item>& items)
         QList<Item> later;
         for (const Item& item : rest)
             (SameRow(anchor, item.rect) ? row : later).append(item);
-        std::stable_sort(row.begin(), row.end(),
-                         [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
+        std::stable_sort(row.begin(), row.end(), [&](const Item& a, const Item& b) { return start(a) < start(b); });
         sorted += row;
         rest = later;
     }
     items = sorted;
     for (Item& item : items)
-        SortItems(item.members);
+        SortItems(item.members, rightToLeft);
 }
 
 // Builds the items of one level: the controls directly at this level and one
@@ -128,7 +133,7 @@ QList<QWidget*> TabControls(const QWidget* root)
 QList<QWidget*> Sorted(const QWidget* root, QList<QWidget*> controls)
 {
     QList<Item> items = ItemsOf(root, root, controls);
-    SortItems(items);
+    SortItems(items, root->isRightToLeft());
     QList<QWidget*> sorted;
     Flatten(items, controls, sorted);
     return sorted;

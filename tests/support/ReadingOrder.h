@@ -2,14 +2,15 @@
 // The order in which a person reads the controls of a form, and the order in
 // which the Tab key really visits them, to compare the two.
 //
-// Reading order: top to bottom, then left to right. Two controls are on the
+// Reading order: top to bottom, then left to right, or right to left where
+// the root's layout is mirrored (Qt::RightToLeft, as in Arabic). Two controls are on the
 // same row when their vertical extents overlap by more than half of the
 // smaller height (a slider beside a taller combo box is on its row; a label
 // row and the field row under it are not). A group box is read whole where it
 // stands: its controls come one after another, ordered among themselves by the
 // same rule, and the box takes its place among its neighbours by its own
-// top-left corner (a form of two group boxes side by side is read box by box,
-// not row by row across both).
+// top corner on the side reading starts from (a form of two group boxes side
+// by side is read box by box, not row by row across both).
 //
 //   page->show();
 //   QApplication::setActiveWindow(page->window());
@@ -31,7 +32,8 @@ namespace ReadingOrder {
 // inner line edit, whose focus goes to its spin box, is not one of them).
 QList<QWidget*> TabControls(const QWidget* root);
 
-// The controls in reading order, positions taken relative to root.
+// The controls in reading order, positions taken relative to root; the
+// direction is root's layout direction.
 QList<QWidget*> Sorted(const QWidget* root, QList<QWidget*> controls);
 
 // Puts the focus on start and presses Tab (QTest key events to the focused
