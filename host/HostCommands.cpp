@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFileInfo>
+#include <QFont>
 #include <QImageWriter>
 #include <QLocale>
 #include <boost/exception/diagnostic_information.hpp>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace PresetHost {
@@ -110,6 +112,26 @@ bool IsOption(const std::string& argument)
     return argument.rfind("--", 0) == 0;
 }
 
+// The point sizes --font takes: from a small desktop font to a large one.
+constexpr int kMinFontPoints = 4;
+constexpr int kMaxFontPoints = 96;
+
+// "DejaVu Sans,10": the family before the last comma, the points after it.
+bool ParseFont(const std::string& text, Options& options)
+{
+    const std::string::size_type comma = text.rfind(',');
+    if (comma == std::string::npos)
+        return false;
+    const QString family = QString::fromStdString(text.substr(0, comma)).trimmed();
+    bool ok = false;
+    const int points = QString::fromStdString(text.substr(comma + 1)).trimmed().toInt(&ok);
+    if (family.isEmpty() || !ok || points < kMinFontPoints || points > kMaxFontPoints)
+        return false;
+    options.fontFamily = family.toStdString();
+    options.fontPoints = points;
+    return true;
+}
+
 // An image suffix that QImage::save() can write, so a picture is not lost to
 // a typo after the whole dialog was built.
 bool HasImageSuffix(const std::string& file)
@@ -152,6 +174,7 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
         QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
     }
     ApplyLanguage(options);
+    ApplyFont(options);
     const std::unique_ptr<HostSession> session = HostSession::Open(options, err);
     if (!session)
         return Failure;
@@ -165,6 +188,7 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error)
 {
     options = Options();
+    std::string font; // --font as given
     const size_t count = arguments.size();
     // The value after option i; false with the reason when it is missing or given twice.
     auto value = [&](size_t& i, const char* needs, std::string& slot) {
@@ -221,6 +245,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
             ok = value(i, "'video' or 'audio'", options.tab);
         else if (argument == "--language")
             ok = value(i, "a language such as 'de'", options.language);
+        else if (argument == "--font")
+            ok = value(i, "a family and a point size such as 'DejaVu Sans,10'", font);
         else if (argument == "--debug")
             options.debug = true;
         else if (argument == "--show") {
@@ -250,6 +276,11 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
         error = "--language '" + Quoted(options.language) + "': not a language (use a name such as 'de' or 'de_DE')";
         return false;
     }
+    if (!font.empty() && !ParseFont(font, options)) {
+        error = "--font '" + Quoted(font) + "': needs a family and a point size from " +
+                std::to_string(kMinFontPoints) + " to " + std::to_string(kMaxFontPoints) + " such as 'DejaVu Sans,10'";
+        return false;
+    }
     if (!options.screenshot.empty() && !HasImageSuffix(options.screenshot)) {
         error = "--screenshot '" + Quoted(options.screenshot) + "' has no known image suffix (use .png)";
         return false;
@@ -260,7 +291,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
 std::string HelpText()
 {
     return "Usage: preset-host [--preset ID] [--presets DIR] [--settings FILE] [--debug]\n"
-           "                   [--language NAME] [--screenshot PNG [--tab video|audio]]\n"
+           "                   [--language NAME] [--font FAMILY,POINTS]\n"
+           "                   [--screenshot PNG [--tab video|audio]]\n"
            "       preset-host --list [--presets DIR] | --print FILE | --help\n"
            "\n"
            "Without --list, --print or --help, opens the preset dialog on the built-in\n"
@@ -280,6 +312,9 @@ std::string HelpText()
            "  --language NAME   the language and number format of the dialog, e.g. de or\n"
            "                    de_DE (default: the system's; texts the library has no\n"
            "                    translation for stay English)\n"
+           "  --font FAMILY,POINTS\n"
+           "                    the dialog's font, e.g. 'DejaVu Sans,10' (default: the\n"
+           "                    platform's, which on a desktop is not that of --screenshot)\n"
            "  --screenshot PNG  render the dialog after loading to the image file and exit;\n"
            "                    needs no display\n"
            "  --tab video|audio with --screenshot: the tab to render (default: video)\n"
@@ -299,6 +334,13 @@ void ApplyLanguage(const Options& options)
     // Numbers too: widgets take the default locale when they are made.
     QLocale::setDefault(locale);
     Orvex::Gui::SetLanguage(locale);
+}
+
+void ApplyFont(const Options& options)
+{
+    if (options.fontFamily.empty())
+        return;
+    QApplication::setFont(QFont(QString::fromStdString(options.fontFamily), options.fontPoints));
 }
 
 int PrintTree(const std::string& file, std::ostream& out, std::ostream& err)

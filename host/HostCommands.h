@@ -22,6 +22,8 @@ struct Options {
     std::string screenshot;   // --screenshot PNG; empty: run the dialog
     std::string tab;          // --tab video|audio, with --screenshot; empty: video
     std::string language;     // --language NAME ("de", "de_DE", "C"); empty: the system locale
+    std::string fontFamily;   // --font FAMILY,POINTS; empty: the platform's font
+    int fontPoints = 0;       // the POINTS of --font
 };
 
 /// The options, or false with a one-line reason (without the program name).
@@ -32,6 +34,10 @@ std::string HelpText();
 /// The language and number format of the run: --language, or the system
 /// locale. Needs the QApplication.
 void ApplyLanguage(const Options& options);
+
+/// The dialog's font of the run: --font, or the platform's. Needs the
+/// QApplication.
+void ApplyFont(const Options& options);
 
 /// Reads the property tree file and writes it back serialized to out; on a
 /// missing, unreadable or malformed file a one-line reason goes to err.

@@ -226,6 +226,15 @@ TEST(PresetHost, BadUsageNamesTheOptionAndWhatItNeeds)
         {"language without a name", {"--language"}, "--language needs a language such as 'de'"},
         {"language that is none", {"--language", "xx-nonsense"},
          "--language 'xx-nonsense': not a language (use a name such as 'de' or 'de_DE')"},
+        {"font without a value", {"--font"}, "--font needs a family and a point size such as 'DejaVu Sans,10'"},
+        {"font without a size", {"--font", "DejaVu Sans"},
+         "--font 'DejaVu Sans': needs a family and a point size from 4 to 96 such as 'DejaVu Sans,10'"},
+        {"font with a size that is no number", {"--font", "DejaVu Sans,big"},
+         "--font 'DejaVu Sans,big': needs a family and a point size from 4 to 96 such as 'DejaVu Sans,10'"},
+        {"font too large", {"--font", "DejaVu Sans,400"},
+         "--font 'DejaVu Sans,400': needs a family and a point size from 4 to 96 such as 'DejaVu Sans,10'"},
+        {"font without a family", {"--font", " ,10"},
+         "--font ' ,10': needs a family and a point size from 4 to 96 such as 'DejaVu Sans,10'"},
     };
     for (const Row& row : rows) {
         const Result result = home.Run(row.arguments);
@@ -244,7 +253,7 @@ TEST(PresetHost, HelpGoesToStandardOutputAndNamesEveryOption)
     EXPECT_EQ(result.out, PresetHost::HelpText());
     for (const char* option :
          {"--preset ID", "--presets DIR", "--settings FILE", "--debug", "--screenshot PNG", "--tab video|audio",
-          "--language NAME", "--list", "--print FILE"})
+          "--language NAME", "--font FAMILY,POINTS", "--list", "--print FILE"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 
@@ -338,6 +347,24 @@ TEST(PresetHost, ScreenshotRendersEachTabWithoutADisplay)
     EXPECT_EQ(pictures[2], pictures[0]) << "without --tab the dialog opens on the video tab";
     EXPECT_EQ(QDir(home.Path("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
         << "the runtime folder stays behind";
+}
+
+// A picture in the font of the desktop it stands for: the offscreen
+// platform's own font is larger than a desktop's.
+TEST(PresetHost, FontOptionSetsTheDialogsFont)
+{
+    HostHome home;
+    QImage pictures[2];
+    const char* fonts[] = {"DejaVu Sans,8", "DejaVu Sans,14"};
+    for (int i = 0; i < 2; ++i) {
+        const QString file = home.Path(QString("font-%1.png").arg(i));
+        const Result result = home.Run(home.Folders() << "--preset" << "mp4-h264-1080p" << "--font" << fonts[i]
+                                                      << "--screenshot" << file);
+        ASSERT_EQ(result.exitCode, 0) << fonts[i] << ": " << result.err;
+        pictures[i].load(file);
+        ASSERT_FALSE(pictures[i].isNull()) << fonts[i];
+    }
+    EXPECT_GT(pictures[1].height(), pictures[0].height() + 50);
 }
 
 TEST(PresetHost, InteractiveRunWithoutADisplayFailsInOneLine)
