@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "HostSettledPicture.h"
+
 #include "PresetDialog.h"
 #include "app/SettingsStores.h"
 #include "catalog/Catalog.h"
@@ -10,7 +12,6 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
@@ -26,28 +27,6 @@
 namespace PresetHost {
 
 namespace {
-
-// Layouts settle over posted events and short timers (a combo box that grows
-// to its entries resizes itself 20 ms after a change), so one event round can
-// catch the dialog half laid out on a busy machine. Picture it once two
-// successive pictures, each after a 30 ms round of events, agree.
-QImage SettledPicture(QWidget* widget)
-{
-    QImage last;
-    for (int round = 0; round < 20; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        } while (clock.elapsed() < 30);
-        QImage now = widget->grab().toImage();
-        if (now == last)
-            return now;
-        last = std::move(now);
-    }
-    LOG(WARNING) << "The dialog did not settle within 20 rounds of events; picturing it as it is now";
-    return last;
-}
 
 QString ToQString(const std::string& text)
 {
