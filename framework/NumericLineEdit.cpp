@@ -1,12 +1,32 @@
 #include "framework/NumericLineEdit.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace Orvex {
 namespace Gui {
 
-NumericLineEdit::NumericLineEdit(QWidget* parent) : QLineEdit(parent) {}
+NumericLineEdit::NumericLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    AlignToStart();
+}
+
+// A number reads left to right in every script, so Qt lays the text out left
+// to right and, left to itself, puts it on the left also in a mirrored form,
+// away from the label above it. It starts on the side its row reads from.
+void NumericLineEdit::AlignToStart()
+{
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+    setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | vertical);
+}
+
+void NumericLineEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        AlignToStart();
+}
 
 void NumericLineEdit::focusOutEvent(QFocusEvent* event)
 {

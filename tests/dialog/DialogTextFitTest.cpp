@@ -329,7 +329,23 @@ TEST_P(DialogTextFitWhileChoosingCodecs, EveryCodecOnEveryTab)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTextFitWhileChoosingCodecs, ::testing::ValuesIn(StartCases()),
+// Every codec in every state costs much: the full sweep runs in the source
+// texts, German, Russian (the longest texts) and Arabic (mirrored); the other
+// languages are walked at 10 pt with the advanced settings shown, where the
+// most widgets are shown in the widest font (the suites above still check
+// their every preset at both sizes).
+std::vector<StartCase> CodecCases()
+{
+    std::vector<StartCase> cases;
+    for (const StartCase& row : StartCases()) {
+        const bool full = row.language == "en" || row.language == "de" || row.language == "ru" || row.language == "ar";
+        if (full || (row.pointSize == 10 && row.advanced))
+            cases.push_back(row);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInPresets, DialogTextFitWhileChoosingCodecs, ::testing::ValuesIn(CodecCases()),
                          StartCaseName);
 
 } // namespace
