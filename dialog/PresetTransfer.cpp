@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
@@ -301,7 +302,7 @@ bool PresetTransfer::WriteFile(const QString& path, const std::vector<Conf::Cons
     const auto fail = [&](const QString& reason) {
         error = QCoreApplication::translate("PresetTransfer", "The presets could not be exported to '%1'.\n%2")
                     .arg(shown, reason);
-        LOG(WARNING) << "cannot export presets to '" << shown.toStdString() << "': " << reason.toStdString();
+        VLOG(51) << "cannot export presets to '" << shown.toStdString() << "': " << reason.toStdString();
         return false;
     };
     std::string text;
@@ -349,7 +350,7 @@ PresetTransfer::FileContent PresetTransfer::ReadFile(const QString& path)
         = FileChecks::ReadRegularFile(QFile::encodeName(path).toStdString(), MAX_FILE_SIZE);
     if (!file.ok) {
         content.error = FileRefusal(path, FileProblemText(file.kind, file.problem, false));
-        LOG(WARNING) << "not importing '" << FileChecks::QuoteControls(path).toStdString() << "': " << file.problem;
+        VLOG(51) << "not importing '" << FileChecks::QuoteControls(path).toStdString() << "': " << file.problem;
         return content;
     }
     return ReadBytes(file.bytes, path);
@@ -366,7 +367,7 @@ PresetTransfer::FileContent PresetTransfer::ReadBytes(const QByteArray& bytes, c
             const std::string text = bytes.toStdString();
             Core::PropertySerializer::Deserialize(tree, Core::DataInputString::Create(&text), true);
         } catch (const Orvex::Exception& e) {
-            LOG(WARNING) << "'" << FileChecks::QuoteControls(file).toStdString()
+            VLOG(51) << "'" << FileChecks::QuoteControls(file).toStdString()
                          << "' does not read as a preset file: " << e.what();
             Refuse(NotAPresetFile());
         }
@@ -398,14 +399,14 @@ PresetTransfer::FileContent PresetTransfer::ReadBytes(const QByteArray& bytes, c
         content.presets.clear();
         content.leftOut = 0;
         content.error = FileRefusal(file, refusal.reason);
-        LOG(WARNING) << "not importing '" << FileChecks::QuoteControls(file).toStdString()
+        VLOG(51) << "not importing '" << FileChecks::QuoteControls(file).toStdString()
                      << "': " << refusal.reason.toStdString();
     } catch (const std::exception& e) {
         // Whatever a file holds, it costs the user a refusal, never the program.
         content.presets.clear();
         content.leftOut = 0;
         content.error = FileRefusal(file, NotAPresetFile());
-        LOG(WARNING) << "not importing '" << FileChecks::QuoteControls(file).toStdString() << "': " << e.what();
+        VLOG(51) << "not importing '" << FileChecks::QuoteControls(file).toStdString() << "': " << e.what();
     }
     return content;
 }
@@ -485,7 +486,12 @@ PresetTransfer::Import::Outcome PresetTransfer::Import::Store(ClientAPI::PresetS
             keptBoth = true; // an earlier preset of this import has the name
         }
         if (keptBoth) {
-            const QString base = FromUtf8(preset->GetName()).trimmed();
+            // "Name (2)" taken again becomes "Name (3)", not "Name (2) (2)".
+            QString base = FromUtf8(preset->GetName()).trimmed();
+            static const QRegularExpression numbered(QStringLiteral("^(.*\\S) \\(\\d+\\)$"));
+            const QRegularExpressionMatch match = numbered.match(base);
+            if (match.hasMatch())
+                base = match.captured(1);
             for (int number = 2;; ++number) {
                 const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(number);
                 const QString key = NameKey(candidate.toUtf8().toStdString());

@@ -20,6 +20,7 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -183,6 +184,68 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
     return session->Finish(session->Dialog().exec(), out, err);
 }
 
+// --export ID FILE, --export-all FILE and --import FILE..., each with --presets
+// DIR and the import with --taken-names, in any order.
+bool ParseTransferOptions(const std::vector<std::string>& arguments, Options& options, std::string& error)
+{
+    const char* const usage[] = {"--export needs a preset id (see --list) and a FILE",
+                                 "--export-all needs one FILE", "--import needs one or more FILEs"};
+    int command = -1;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const int which = argument == "--export" ? 0 : argument == "--export-all" ? 1 : argument == "--import" ? 2 : -1;
+        if (which >= 0) {
+            if (command >= 0) {
+                error = "--export, --export-all and --import go one at a time";
+                return false;
+            }
+            command = which;
+            size_t next = i + 1;
+            std::vector<std::string> values;
+            while (next < arguments.size() && !IsOption(arguments[next]))
+                values.push_back(arguments[next++]);
+            i = next - 1;
+            const bool counted = which == 0 ? values.size() == 2 : which == 1 ? values.size() == 1 : !values.empty();
+            if (!counted) {
+                error = usage[which];
+                return false;
+            }
+            if (which == 0) {
+                options.exportId = values[0];
+                values.erase(values.begin());
+            }
+            options.files = values;
+            continue;
+        }
+        std::string* slot = argument == "--presets" ? &options.presetsDir
+                            : argument == "--taken-names" ? &options.takenNames
+                                                          : nullptr;
+        if (!slot) {
+            error = IsOption(argument) ? "--export, --export-all and --import take no option '" + Quoted(argument)
+                                             + "' (only --presets DIR, and --taken-names with --import)"
+                                       : "unexpected argument '" + Quoted(argument) + "'";
+            return false;
+        }
+        if (i + 1 >= arguments.size() || IsOption(arguments[i + 1])) {
+            error = Quoted(argument) + (slot == &options.presetsDir ? " needs a folder for the user presets"
+                                                                     : " needs 'replace', 'keep' or 'skip'");
+            return false;
+        }
+        *slot = arguments[++i];
+    }
+    if (options.takenNames != "replace" && options.takenNames != "keep" && options.takenNames != "skip") {
+        error = "--taken-names '" + Quoted(options.takenNames) + "': needs 'replace', 'keep' or 'skip'";
+        return false;
+    }
+    const bool namesGiven = std::find(arguments.begin(), arguments.end(), "--taken-names") != arguments.end();
+    if (namesGiven && command != 2) {
+        error = "--taken-names goes with --import";
+        return false;
+    }
+    options.mode = command == 0 ? Options::Mode::Export : command == 1 ? Options::Mode::ExportAll : Options::Mode::Import;
+    return true;
+}
+
 } // namespace
 
 bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error)
@@ -222,6 +285,9 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& options, s
             options.mode = Options::Mode::List;
             options.presetsDir = rest.empty() ? std::string() : rest[1];
             return true;
+        }
+        if (argument == "--export" || argument == "--export-all" || argument == "--import") {
+            return ParseTransferOptions(arguments, options, error);
         }
         if (argument == "--print") {
             if (count != 2u || i != 0 || IsOption(arguments[1])) {
@@ -294,14 +360,16 @@ std::string HelpText()
            "                   [--language NAME] [--font FAMILY,POINTS]\n"
            "                   [--screenshot PNG [--tab video|audio]]\n"
            "       preset-host --list [--presets DIR] | --print FILE | --help\n"
+           "       preset-host --export ID FILE | --export-all FILE [--presets DIR]\n"
+           "       preset-host --import FILE... [--presets DIR] [--taken-names replace|keep|skip]\n"
            "\n"
-           "Without --list, --print or --help, opens the preset dialog on the built-in\n"
-           "presets followed by the user presets of the preset folder. On OK the accepted\n"
-           "preset is printed whole (id, name, short name, tags and data, as --print prints\n"
-           "its file in the preset folder) and the exit code is 0; on Cancel nothing is\n"
-           "printed and the exit code is 1. Presets saved or deleted in the dialog stay so\n"
-           "in the preset folder. A --screenshot run reads the settings and writes nothing\n"
-           "to them.\n"
+           "Without --list, --print, --export, --export-all, --import or --help, opens the\n"
+           "preset dialog on the built-in presets followed by the user presets of the\n"
+           "preset folder. On OK the accepted preset is printed whole (id, name, short\n"
+           "name, tags and data, as --print prints its file in the preset folder) and the\n"
+           "exit code is 0; on Cancel nothing is printed and the exit code is 1. Presets\n"
+           "saved or deleted in the dialog stay so in the preset folder. A --screenshot run\n"
+           "reads the settings and writes nothing to them.\n"
            "\n"
            "  --preset ID       start on this preset (default: the first listed)\n"
            "  --presets DIR     the folder of the user presets\n"
@@ -322,6 +390,16 @@ std::string HelpText()
            "                    preset folder: id, name and 'built-in' or 'user', one\n"
            "                    tab-separated line each\n"
            "  --print FILE      read a property tree file and print it back serialized\n"
+           "  --export ID FILE  write the built-in or user preset ID to a preset file\n"
+           "  --export-all FILE write every user preset of the preset folder to one file\n"
+           "  --import FILE...  check the preset files and store their presets, with fresh\n"
+           "                    ids, in the preset folder; prints 'id<TAB>name' of each and\n"
+           "                    one line per refused file (nothing of it is stored)\n"
+           "  --taken-names replace|keep|skip\n"
+           "                    with --import, for a name a preset has already: replace\n"
+           "                    the user presets of that name, keep both (the import is\n"
+           "                    numbered 'Name (2)'; the default), or skip the import;\n"
+           "                    built-in presets are never replaced\n"
            "  --help            show this text\n"
            "\n"
            "Exit codes: 0 OK or success, 1 Cancel or a failure, 2 bad usage.\n";
@@ -408,6 +486,14 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return ListPresets(options, out, err);
     case Options::Mode::Print:
         return PrintTree(options.printFile, out, err);
+    case Options::Mode::Export:
+    case Options::Mode::ExportAll:
+    case Options::Mode::Import:
+        QCoreApplication::setApplicationName(QStringLiteral("preset-host"));
+        if (options.mode == Options::Mode::Export)
+            return ExportPreset(options, out, err);
+        return options.mode == Options::Mode::ExportAll ? ExportUserPresets(options, out, err)
+                                                        : ImportPresets(options, out, err);
     case Options::Mode::Dialog:
         break;
     }

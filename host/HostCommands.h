@@ -12,7 +12,7 @@ enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
 
 /// What the command line asks for.
 struct Options {
-    enum class Mode { Dialog, Help, List, Print };
+    enum class Mode { Dialog, Help, List, Print, Export, ExportAll, Import };
     Mode mode = Mode::Dialog;
     std::string printFile;    // --print FILE
     std::string presetsDir;   // --presets DIR (dialog, --list); empty: the user's data folder
@@ -24,6 +24,9 @@ struct Options {
     std::string language;     // --language NAME ("de", "de_DE", "C"); empty: the system locale
     std::string fontFamily;   // --font FAMILY,POINTS; empty: the platform's font
     int fontPoints = 0;       // the POINTS of --font
+    std::string exportId;                // --export ID FILE
+    std::vector<std::string> files;      // --export ID FILE, --export-all FILE, --import FILE...
+    std::string takenNames = "keep";     // --taken-names replace|keep|skip, with --import
 };
 
 /// The options, or false with a one-line reason (without the program name).
@@ -47,6 +50,19 @@ int PrintTree(const std::string& file, std::ostream& out, std::ostream& err);
 /// (options.presetsDir or the user's), one "id<TAB>name<TAB>built-in|user"
 /// line each. Creates no folder. Needs the application name set.
 int ListPresets(const Options& options, std::ostream& out, std::ostream& err);
+
+/// Writes the built-in or user preset with the id (the last listed of that
+/// id, as the dialog picks) to options.files[0] as a preset file.
+int ExportPreset(const Options& options, std::ostream& out, std::ostream& err);
+
+/// Writes every user preset of the preset folder to options.files[0] as one bundle.
+int ExportUserPresets(const Options& options, std::ostream& out, std::ostream& err);
+
+/// Imports the presets of options.files into the preset folder with the
+/// dialog's checks: a refused file is refused whole with one line in err, the
+/// others are stored (fresh ids; taken names as options.takenNames says) and
+/// listed in out as "id<TAB>name" lines. Success only when no file was refused.
+int ImportPresets(const Options& options, std::ostream& out, std::ostream& err);
 
 /// Runs the command line (without the program name). Starts Qt itself for the
 /// dialog when no QApplication exists.

@@ -264,6 +264,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Caf\u00e9", "Fresh", "Fresh (2)", "Road trip", "Untouched"}}),
     [](const ::testing::TestParamInfo<NameChoiceCase>& info) { return std::string(info.param.name); });
 
+TEST_F(PresetImportTest, KeepingBothNumbersOnFromTheHighestNumberTaken)
+{
+    StoreUserPreset("user-1", "Road trip");
+    StoreUserPreset("user-2", "Road trip (2)");
+    const QString file = Write("again.preset.json", BundleText({Record("Road trip (2)"), Record("road trip")}));
+    Open();
+    QuestionAnswerer answer("keepBothButton");
+    ClickImport({file});
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Road trip", "Road trip (2)", "Road trip (3)",
+                                                       "road trip (4)"}));
+}
+
 TEST_F(PresetImportTest, NamesWithMarkupAreShownAsTheyAre)
 {
     const std::string markup = "<img src=\"x.png\"><b>bold</b>";

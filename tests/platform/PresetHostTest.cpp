@@ -1073,3 +1073,157 @@ TEST_F(HostSessionTest, APresetSavedAsANameIsListedAfterARestart)
     ASSERT_EQ(restarted->Presets().size(), builtIn + 1);
     EXPECT_EQ(restarted->Presets().back()->GetName(), "My 1080p");
 }
+
+namespace {
+
+QByteArray WithId(QByteArray text, const std::string& from, const std::string& to)
+{
+    return text.replace(QByteArray::fromStdString("\"" + from + "\""), QByteArray::fromStdString("\"" + to + "\""));
+}
+
+} // namespace
+
+// The README's sharing commands: export on one machine, import on another.
+TEST(PresetHost, ExportedPresetsImportIntoAnotherFolderAndExportTheSameBytes)
+{
+    HostHome home;
+    const QString here = home.Path("here");
+    const QString there = home.Path("there");
+    Orvex::ClientAPI::PresetStorage::Create(here.toStdString())->SetPreset(UserPreset("user-1", "Road trip"));
+    Orvex::ClientAPI::PresetStorage::Create(here.toStdString())->SetPreset(UserPreset("user-2", "Archive"));
+
+    const QString one = home.Path("one.preset.json");
+    const Result exported = home.Run({"--export", "user-1", one, "--presets", here});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out + exported.err, "");
+    const Result builtIn = home.Run({"--presets", here, "--export", "mp4-h264-720p", home.Path("mp4.preset.json")});
+    EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err;
+    const QString all = home.Path("all.preset.json");
+    ASSERT_EQ(home.Run({"--export-all", all, "--presets", here}).exitCode, 0);
+
+    const Result imported = home.Run({"--import", all, home.Path("mp4.preset.json"), "--presets", there});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    const auto storage = Orvex::ClientAPI::PresetStorage::Create(there.toStdString());
+    std::vector<std::string> names;
+    for (const ConstPresetPtr& preset : storage->GetUserPresets())
+        names.push_back(preset->GetName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Archive", "MP4 - H.264 HD 720p (2)", "Road trip"}));
+    std::string ids;
+    for (const ConstPresetPtr& preset : storage->GetUserPresets())
+        ids += preset->GetId() + '\t' + preset->GetName() + '\n';
+    EXPECT_EQ(imported.out.size(), ids.size()) << imported.out;
+    const Result listed = home.Run({"--list", "--presets", there});
+    EXPECT_NE(listed.out.find("\tRoad trip\tuser\n"), std::string::npos) << listed.out;
+
+    // Exported again from there: the same bytes but the id.
+    ConstPresetPtr road;
+    for (const ConstPresetPtr& preset : storage->GetUserPresets())
+        if (preset->GetName() == "Road trip")
+            road = preset;
+    ASSERT_NE(road, nullptr);
+    EXPECT_NE(road->GetId(), "user-1");
+    const QString again = home.Path("again.preset.json");
+    ASSERT_EQ(home.Run({"--export", QString::fromStdString(road->GetId()), again, "--presets", there}).exitCode, 0);
+    EXPECT_EQ(ReadAll(again), WithId(ReadAll(one), "user-1", road->GetId()));
+}
+
+TEST(PresetHost, SharingCommandsRefuseWithOneLinePerFileAndExitCodes)
+{
+    HostHome home;
+    const QString folder = home.Path("presets");
+    Orvex::ClientAPI::PresetStorage::Create(folder.toStdString())->SetPreset(UserPreset("user-1", "Road trip"));
+    const QString good = home.Path("good.preset.json");
+    ASSERT_EQ(home.Run({"--export", "user-1", good, "--presets", folder}).exitCode, 0);
+    const QString bad = home.Path("bad.preset.json");
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"\": {\"kind\": \"orvex.presets\", \"formatVersion\": 9}}");
+    }
+    const std::string badLine = "preset-host: The file '" + bad.toStdString()
+        + "' was not imported. This preset was made by a newer version (9) of the program.\n";
+    struct Row
+    {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        std::string err; // exactly, or the start of the one line when it ends in "..."
+        int storedAfter; // user presets in the folder afterwards (the rows run in turn)
+    };
+    const Row rows[] = {
+        {"a refused file among good ones",
+         {"--import", bad, good, "/dev/zero", "--presets", folder},
+         1,
+         badLine + "preset-host: The file '/dev/zero' was not imported. It is not a regular file.\n",
+         2},
+        {"a missing file",
+         {"--import", home.Path("gone.json"), "--presets", folder},
+         1,
+         "preset-host: The file '" + home.Path("gone.json").toStdString() + "' was not imported. It does not exist.\n",
+         2},
+        {"a taken name skipped", {"--import", good, "--presets", folder, "--taken-names", "skip"}, 0, "", 2},
+        {"a taken name replaced", {"--import", good, "--taken-names", "replace", "--presets", folder}, 0, "", 2},
+        {"an unknown id",
+         {"--export", "user-none", home.Path("x.json"), "--presets", folder},
+         1,
+         "preset-host: no preset 'user-none' among the built-in presets and those in '" + folder.toStdString()
+             + "' (see --list)\n",
+         2},
+        {"no user presets",
+         {"--export-all", home.Path("x.json"), "--presets", home.Path("empty")},
+         1,
+         "preset-host: there are no user presets in '" + home.Path("empty").toStdString() + "' to export\n",
+         2},
+        {"a missing folder",
+         {"--export", "mp4-h264-720p", home.Path("no/x.json"), "--presets", folder},
+         1,
+         "preset-host: The presets could not be exported to '" + home.Path("no/x.json").toStdString()
+             + "'. Its folder does not exist.\n",
+         2},
+        {"an export of a folder",
+         {"--export", "mp4-h264-720p", folder, "--presets", folder},
+         1,
+         "preset-host: The presets could not be exported to '" + folder.toStdString() + "'. It is a folder.\n",
+         2},
+        {"no file to import",
+         {"--import", "--presets", folder},
+         2,
+         "preset-host: --import needs one or more FILEs\nRun 'preset-host --help' for the options.\n",
+         2},
+        {"two commands",
+         {"--import", good, "--export-all", good},
+         2,
+         "preset-host: --export, --export-all and --import go one at a time\nRun 'preset-host --help' for the "
+         "options.\n",
+         2},
+        {"an unknown choice",
+         {"--import", good, "--taken-names", "merge"},
+         2,
+         "preset-host: --taken-names 'merge': needs 'replace', 'keep' or 'skip'\nRun 'preset-host --help' for the "
+         "options.\n",
+         2},
+        {"a choice without an import",
+         {"--export-all", good, "--taken-names", "skip"},
+         2,
+         "preset-host: --taken-names goes with --import\nRun 'preset-host --help' for the options.\n",
+         2},
+    };
+    for (const Row& row : rows) {
+        const Result result = home.Run(row.arguments);
+        EXPECT_EQ(result.exitCode, row.exitCode) << row.name << ": " << result.err;
+        EXPECT_EQ(result.err, row.err) << row.name;
+        EXPECT_EQ(Orvex::ClientAPI::PresetStorage::Create(folder.toStdString())->GetUserPresets().size(),
+                  size_t(row.storedAfter))
+            << row.name;
+    }
+    std::vector<std::string> names;
+    for (const ConstPresetPtr& preset : Orvex::ClientAPI::PresetStorage::Create(folder.toStdString())->GetUserPresets())
+        names.push_back(preset->GetName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Road trip", "Road trip (2)"}));
+    EXPECT_EQ(Orvex::ClientAPI::PresetStorage::Create(folder.toStdString())->FindPreset("user-1"), nullptr)
+        << "replaced by the import of its own export";
+    EXPECT_FALSE(QFileInfo::exists(home.Path("empty"))) << "an export made the preset folder";
+}
