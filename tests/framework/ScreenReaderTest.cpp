@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,21 @@ std::vector<FormCase> FormCases()
              check->setAccessibleName(QStringLiteral("Scale proportionally"));
              check->setToolTip(QStringLiteral("Scale proportionally"));
              check->setAccessibleDescription(QStringLiteral("Width and height change together"));
+         },
+         true},
+        {"toggle named by its text",
+         [](QWidget* form) {
+             auto* toggle = Add(form, new QToolButton(form));
+             toggle->setCheckable(true);
+             toggle->setText(QStringLiteral("Show Advanced"));
+         },
+         false},
+        {"toggle with a name of its own",
+         [](QWidget* form) {
+             auto* toggle = Add(form, new QToolButton(form));
+             toggle->setCheckable(true);
+             toggle->setText(QStringLiteral("Show Advanced"));
+             toggle->setAccessibleName(QStringLiteral("Advanced settings"));
          },
          true},
         {"line edit named after its label",

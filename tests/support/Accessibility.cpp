@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextDocument>
@@ -181,6 +182,15 @@ QStringList ScreenReaderFaults(QWidget* root)
                 faults << QStringLiteral("%1: named \"%2\", not after its label \"%3\"")
                               .arg(Describe(control), name, label);
             }
+        }
+        // A toggle's words say what a click does ("Show Advanced", then "Hide
+        // Advanced"): named by them, it is announced under a new name in each
+        // state instead of one name, checked or not.
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (button && button->isCheckable() && !qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control)
+            && Meaningful(control->accessibleName()).isEmpty()) {
+            faults << QStringLiteral("%1: a toggle named only by its text \"%2\", which may change with its state")
+                          .arg(Describe(control), button->text());
         }
         const QString description = iface->text(QAccessible::Description).simplified();
         const QString spoken = Meaningful(iface->text(QAccessible::Name));

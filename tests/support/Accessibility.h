@@ -75,6 +75,9 @@ QString LabelWords(QWidget* control);
 //     number ("28 (Medium)" on the screen, 23 of 0-51 announced);
 //   - a picture (a label showing a pixmap) with neither a name nor marked as
 //     decoration (an interface that is not showing);
+//   - a toggle button (a checkable push or tool button) named only by its
+//     text, which for a toggle usually says what a click does and changes
+//     with its state;
 //   - a multi-line text view without the text role and a text interface;
 //   - a control whose description repeats its name.
 QStringList ScreenReaderFaults(QWidget* root);
