@@ -119,7 +119,7 @@ bool SetLanguage(const QLocale& locale)
     }
     const QLocale& language = choice.language;
     if (language.language() != locale.language())
-        VLOG(1) << "no translation for '" << locale.name().toStdString() << "'; the user's further language '"
+        VLOG(52) << "no translation for '" << locale.name().toStdString() << "'; the user's further language '"
                 << language.name().toStdString() << "' is taken";
     Core::SetLocalizationLanguage(language.language() == QLocale::C ? std::string() : language.name().toStdString());
     QTranslator* const library = choice.translator;
@@ -133,7 +133,7 @@ bool SetLanguage(const QLocale& locale)
         QtTranslator() = qt;
     } else {
         // The standard buttons still follow: the library's translation carries them.
-        VLOG(1) << "Qt has no translation for '" << language.name().toStdString() << "'";
+        VLOG(51) << "Qt has no translation for '" << language.name().toStdString() << "'";
         delete qt;
     }
     // Installed last, so it is asked first: its standard button texts win.

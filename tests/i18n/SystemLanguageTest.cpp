@@ -5,6 +5,7 @@
 // (LANGUAGE=sv:en:de) gets English. The system locale is read once per
 // process, so the test runs itself again in such an environment.
 
+#include "LogCapture.h"
 #include "Localization.h"
 #include "Translation.h"
 
@@ -35,7 +36,16 @@ std::string QtGerman(const char* context, const char* source)
 // In the child: the desktop's locale as a host passes it by default.
 void ExpectGermanFromTheSystemLocale()
 {
+    LogCapture log(52);
     ASSERT_TRUE(Orvex::Gui::SetLanguage(QLocale::system())) << QLocale::system().name().toStdString();
+    // A progress line, at the verbosity of progress (a host's own -v=1 must not show it).
+    bool said = false;
+    for (const LogCapture::Line& line : log.Lines())
+        if (line.text.find("the user's further language") != std::string::npos) {
+            EXPECT_EQ(line.verbosity, 52) << line.text;
+            said = true;
+        }
+    EXPECT_TRUE(said) << log.Dump();
     EXPECT_EQ(Text("PresetDialog", "Delete"), "Löschen");
     EXPECT_EQ(Orvex::Core::GetLocalizationManagerForDomain("core").Translate("bitrateMode.cbr"), "Konstante Bitrate");
     const std::string qtGerman = QtGerman("QLineEdit", "&Undo");
