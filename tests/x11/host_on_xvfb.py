@@ -10,7 +10,7 @@ found, and checked, through the AT-SPI tree the host publishes (pyatspi).
     host_on_xvfb.py --host PRESET_HOST --shot PRESETUI_X11_SHOT CASE
 
 Cases: PickChangeSaveAsOk, ScreenshotMatchesTheOffscreenRender,
-AccessibilityTreeNamesEveryControl. Exit code 0 when the case passes, 1 when
+AccessibilityTreeNamesEveryControl, AccessibilityTreeInGerman. Exit code 0 when the case passes, 1 when
 it fails, 77 (skipped) only when Xvfb cannot start.
 """
 
@@ -486,25 +486,19 @@ def compare(options, first, second):
     return size_a, size_b, int(differing), int(compared)
 
 
-def accessibility_tree_names_every_control(session, options):
-    """The tree a screen reader reads: names from labels, roles, values."""
-    session.start_x()
-    session.start_dbus()
-    session.write_settings("[General]\nshowAdvancedSettings=true\n")
-    host = session.start_host(options.host, "--preset", "mp4-h264-1080p", "--debug")
-    application = host_application(host)
-    find(application, "combo box", "Preset")
-    wait_for("the frame size box", lambda: any(a.name == "Frame size" for a in walk(application)))
-    seen = list(walk(application))
+CONTROLS = {"combo box", "text", "slider", "check box", "spin button", "push button", "toggle button",
+            "radio button", "page tab"}
+
+
+def tree_faults(seen):
+    """What a screen reader would announce wrongly among the shown objects."""
     problems = []
-    controls = {"combo box", "text", "slider", "check box", "spin button", "push button", "toggle button",
-                "radio button", "page tab"}
     for accessible in seen:
         kind = role(accessible)
         name = accessible.name or ""
         if "<" in name or "&" in name.replace("&&", ""):
             problems.append(f"{kind} '{name}': markup or a mnemonic marker in its name")
-        if kind in controls and not re.search(r"\w\w", name):
+        if kind in CONTROLS and not re.search(r"\w\w", name):
             problems.append(f"a {kind} without a name (description '{accessible.description}')")
         if kind == "combo box":
             items = accessible.getChildAtIndex(0) if accessible.childCount else None
@@ -521,16 +515,43 @@ def accessibility_tree_names_every_control(session, options):
             problems.append("a shown picture without a name")
         if name and accessible.description and accessible.description.strip().lower() == name.strip().lower():
             problems.append(f"{kind} '{name}': its description repeats its name")
-    expected = [("combo box", "Preset"), ("combo box", "Codec"), ("combo box", "Frame size"),
-                ("combo box", "Resize quality"), ("combo box", "Bitrate type"), ("slider", "Quality"),
-                ("check box", "Advanced settings"), ("check box", "Scale proportionally"),
-                ("image", "Source picture"), ("image", "Result picture"), ("text", "Initial preset data"),
-                ("text", "Current preset data"), ("push button", "OK"), ("push button", "Save as")]
+    return problems
+
+
+def missing(seen, expected):
     present = {(role(a), a.name) for a in seen}
+    problems = []
     for kind, name in expected:
         if (kind, name) not in present:
             near = sorted(n for k, n in present if k == kind)
             problems.append(f"no shown {kind} '{name}' (shown {kind}s: {near})")
+    return problems
+
+
+def open_tab(session, application, title, shows):
+    tab = find(application, "page tab", title)
+    click(session, tab, f"the {title} tab")
+    wait_for(f"the {title} tab's '{shows}'", lambda: any(a.name == shows for a in walk(application)))
+    return list(walk(application))
+
+
+def accessibility_tree_names_every_control(session, options):
+    """The tree a screen reader reads: names from labels, roles, values."""
+    session.start_x()
+    session.start_dbus()
+    session.write_settings("[General]\nshowAdvancedSettings=true\n")
+    host = session.start_host(options.host, "--preset", "mp4-h264-1080p", "--debug")
+    application = host_application(host)
+    find(application, "combo box", "Preset")
+    wait_for("the frame size box", lambda: any(a.name == "Frame size" for a in walk(application)))
+    seen = list(walk(application))
+    problems = tree_faults(seen)
+    problems += missing(seen, [
+        ("combo box", "Preset"), ("combo box", "Codec"), ("combo box", "Frame size"), ("combo box", "Resize quality"),
+        ("combo box", "Bitrate type"), ("slider", "Quality"), ("check box", "Advanced settings"),
+        ("check box", "Scale proportionally"), ("image", "Source picture"), ("image", "Result picture"),
+        ("text", "Initial preset data"), ("text", "Current preset data"), ("push button", "OK"),
+        ("push button", "Save as"), ("page tab", "Video"), ("page tab", "Audio")])
     pyatspi = atspi()
     advanced = next((a for a in seen if role(a) == "check box" and a.name == "Advanced settings"), None)
     if advanced is not None and not advanced.getState().contains(pyatspi.STATE_CHECKED):
@@ -563,6 +584,11 @@ def accessibility_tree_names_every_control(session, options):
     log(f"width {before} -> {text_of(width)}")
     if frame_size.name != "Frame size":
         problems.append(f"the frame size box is named '{frame_size.name}' after a change")
+    # Two boxes that both read "Same as input" have names of their own.
+    audio = open_tab(session, application, "Audio", "Sample rate")
+    problems += tree_faults(audio)
+    problems += missing(audio, [("combo box", "Codec"), ("combo box", "Sample rate"), ("combo box", "Channels")])
+    log(f"{len(audio)} shown objects read on the Audio tab")
     if advanced is not None:
         click(session, advanced, "the advanced toggle")
         try:
@@ -577,10 +603,34 @@ def accessibility_tree_names_every_control(session, options):
     host.terminate()
 
 
+def accessibility_tree_in_german(session, options):
+    """The names a screen reader hears follow the dialog's language."""
+    session.start_x()
+    session.start_dbus()
+    session.write_settings("[General]\nshowAdvancedSettings=true\n")
+    host = session.start_host(options.host, "--preset", "mp4-h264-1080p", "--debug", "--language", "de")
+    application = host_application(host)
+    find(application, "combo box", "Voreinstellung", "the preset box, named 'Voreinstellung'")
+    wait_for("the frame size box", lambda: any(a.name == "Bildgröße" for a in walk(application)))
+    seen = list(walk(application))
+    problems = tree_faults(seen)
+    problems += missing(seen, [
+        ("combo box", "Bildgröße"), ("check box", "Erweiterte Einstellungen"), ("image", "Ausgangsbild"),
+        ("image", "Ergebnisbild"), ("text", "Ursprüngliche Daten der Voreinstellung")])
+    audio = open_tab(session, application, "Audio", "Abtastrate")
+    problems += tree_faults(audio)
+    problems += missing(audio, [("combo box", "Abtastrate"), ("combo box", "Kanäle")])
+    log(f"{len(seen)} and {len(audio)} shown objects read")
+    if problems:
+        raise Failure("the AT-SPI tree in German:\n  " + "\n  ".join(problems))
+    host.terminate()
+
+
 CASES = {
     "PickChangeSaveAsOk": pick_change_save_as_ok,
     "ScreenshotMatchesTheOffscreenRender": screenshot_matches_the_offscreen_render,
     "AccessibilityTreeNamesEveryControl": accessibility_tree_names_every_control,
+    "AccessibilityTreeInGerman": accessibility_tree_in_german,
 }
 
 
