@@ -13,8 +13,10 @@
 #include "filters/SettingsWidgetVideoResize.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -104,6 +106,20 @@ Property ResizeData(Property defaults, const std::string& frameSize, int64_t wid
     return defaults;
 }
 
+// A fixed entry of the frame-size list as the widget shows it, in the
+// current language.
+QString Fixed(const char* source)
+{
+    return QCoreApplication::translate("SettingsWidgetVideoResize", source);
+}
+
+// A preset size of the list, in the digits of the widgets' locale.
+QString Size(int width, int height)
+{
+    const QLocale numbers;
+    return numbers.toString(width) + QStringLiteral(" x ") + numbers.toString(height);
+}
+
 // The resize widget loaded with custom 1000 x 700 and then switched to the
 // entry, as a user's choice would.
 QWidget* ResizeEntry(const QString& entry, std::shared_ptr<void>& keepAlive,
@@ -117,37 +133,40 @@ QWidget* ResizeEntry(const QString& entry, std::shared_ptr<void>& keepAlive,
     widget->SetConstraints(constraints);
     widget->SetData(ResizeData(defaults, IResize::FRAME_SIZE_CUSTOM, 1000, 700, mode));
     auto* box = static_cast<QWidget*>(widget->GetWidgetPtr())->findChild<QComboBox*>(QStringLiteral("frameSizeBox"));
-    box->setCurrentIndex(box->findText(entry));
+    const int index = box->findText(entry);
+    if (index < 0)
+        throw std::runtime_error("the frame-size list has no entry '" + entry.toStdString() + "'");
+    box->setCurrentIndex(index);
     return Alone(widget, keepAlive);
 }
 
 GALLERY_PAGE("resize-same-as-input",
              "Resize, \"Same as input\": size and method frames and quality disabled, both previews original",
-             [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("Same as input"), keep); });
+             [](std::shared_ptr<void>& keep) { return ResizeEntry(Fixed("Same as input"), keep); });
 GALLERY_PAGE("resize-half", "Resize, \"1/2 of original size\": size and method frames disabled, quality enabled",
-             [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("1/2 of original size"), keep); });
+             [](std::shared_ptr<void>& keep) { return ResizeEntry(Fixed("1/2 of original size"), keep); });
 GALLERY_PAGE("resize-quarter", "Resize, \"1/4 of original size\": as 1/2",
-             [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("1/4 of original size"), keep); });
+             [](std::shared_ptr<void>& keep) { return ResizeEntry(Fixed("1/4 of original size"), keep); });
 GALLERY_PAGE("resize-custom", "Resize, \"Custom...\" 1000 x 700 locked: everything enabled, crop mode preview",
              [](std::shared_ptr<void>& keep) {
-                 return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_CROP);
+                 return ResizeEntry(Fixed("Custom..."), keep, IResize::MODE_CROP);
              });
 GALLERY_PAGE("resize-custom-unlocked",
              "Resize, \"Custom...\" 1000 x 700 with the proportions lock open, letterbox preview",
              [](std::shared_ptr<void>& keep) {
-                 return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_LETTERBOX, false);
+                 return ResizeEntry(Fixed("Custom..."), keep, IResize::MODE_LETTERBOX, false);
              });
 GALLERY_PAGE("resize-preset", "Resize, preset 1280 x 720: fields filled from the preset, stretch preview",
              [](std::shared_ptr<void>& keep) {
-                 return ResizeEntry(QStringLiteral("1280 x 720"), keep, IResize::MODE_STRETCH);
+                 return ResizeEntry(Size(1280, 720), keep, IResize::MODE_STRETCH);
              });
 GALLERY_PAGE("resize-smart-fit",
              "Resize, \"Smart fit...\": method frame disabled with smart fit only, help button shown",
-             [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("Smart fit..."), keep); });
+             [](std::shared_ptr<void>& keep) { return ResizeEntry(Fixed("Smart fit..."), keep); });
 GALLERY_PAGE("resize-up-to", "Resize, \"Up to size...\": method frame disabled with up to only, help button shown",
-             [](std::shared_ptr<void>& keep) { return ResizeEntry(QStringLiteral("Up to size..."), keep); });
+             [](std::shared_ptr<void>& keep) { return ResizeEntry(Fixed("Up to size..."), keep); });
 GALLERY_PAGE("resize-auto", "Resize, \"Custom...\" with the auto mode preview", [](std::shared_ptr<void>& keep) {
-    return ResizeEntry(QStringLiteral("Custom..."), keep, IResize::MODE_AUTO);
+    return ResizeEntry(Fixed("Custom..."), keep, IResize::MODE_AUTO);
 });
 GALLERY_PAGE("resize-constraint-size",
              "Resize with a constraint's sizes: list replaced, size fields disabled and filled, letterbox preview",

@@ -1,5 +1,7 @@
 #include "UIValueFormatter.h"
 
+#include "Localization.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -91,9 +93,13 @@ QString ScaledDecimal(int64_t value, int64_t scale, int decimals)
 class ScaledFormatter : public UIValueFormatter
 {
 public:
-    ScaledFormatter(int64_t scale, int decimals, QString unit, QString baseUnit, bool showUnit)
+    // unitKey: the catalog text ("core" domain) of the unit as the language
+    // writes it ("кГц"), looked up at each use; without one the unit is shown
+    // as given. Either form is read back.
+    ScaledFormatter(int64_t scale, int decimals, QString unit, QString baseUnit, bool showUnit,
+                    std::string unitKey = std::string())
         : m_scale(scale), m_decimals(decimals), m_unit(std::move(unit)), m_baseUnit(std::move(baseUnit)),
-          m_suffix(showUnit ? QLatin1Char(' ') + m_unit : QString())
+          m_showUnit(showUnit), m_unitKey(std::move(unitKey))
     {
     }
 
@@ -102,13 +108,13 @@ protected:
     {
         switch (value.Type()) {
         case PropertyTypes::Int64:
-            return Localized(ScaledDecimal(value.GetInt64(), m_scale, m_decimals), locale) + m_suffix;
+            return Localized(ScaledDecimal(value.GetInt64(), m_scale, m_decimals), locale) + Suffix();
         case PropertyTypes::Double:
         case PropertyTypes::Ratio: {
             const double v = value.GetDouble();
             if (!std::isfinite(v))
                 return UIValueFormatter::FormatPlain(value, locale);
-            return Plain(locale).toString(v / static_cast<double>(m_scale), 'g', 15) + m_suffix;
+            return Plain(locale).toString(v / static_cast<double>(m_scale), 'g', 15) + Suffix();
         }
         default: return UIValueFormatter::FormatPlain(value, locale);
         }
@@ -118,7 +124,10 @@ protected:
     {
         QString number = text.trimmed();
         double factor = static_cast<double>(m_scale);
-        if (number.endsWith(m_unit, Qt::CaseInsensitive)) {
+        const QString unit = ShownUnit();
+        if (unit != m_unit && number.endsWith(unit, Qt::CaseInsensitive)) {
+            number.chop(unit.size());
+        } else if (number.endsWith(m_unit, Qt::CaseInsensitive)) {
             number.chop(m_unit.size());
         } else if (number.endsWith(m_baseUnit, Qt::CaseInsensitive)) {
             number.chop(m_baseUnit.size());
@@ -138,11 +147,22 @@ protected:
     }
 
 private:
+    QString ShownUnit() const
+    {
+        if (m_unitKey.empty())
+            return m_unit;
+        const std::string text = Core::GetLocalizationManagerForDomain("core").Translate(m_unitKey);
+        return text.empty() || text == m_unitKey ? m_unit : QString::fromStdString(text);
+    }
+
+    QString Suffix() const { return m_showUnit ? QLatin1Char(' ') + ShownUnit() : QString(); }
+
     int64_t m_scale;
     int m_decimals;
     QString m_unit;
     QString m_baseUnit;
-    QString m_suffix;
+    bool m_showUnit;
+    std::string m_unitKey;
 };
 
 } // namespace
@@ -242,7 +262,7 @@ UIValueFormatter* CreateBitrateUIValueFormatter()
 
 UIValueFormatter* CreateSampleRateUIValueFormatter()
 {
-    return new ScaledFormatter(1000, 3, QStringLiteral("kHz"), QStringLiteral("Hz"), true);
+    return new ScaledFormatter(1000, 3, QStringLiteral("kHz"), QStringLiteral("Hz"), true, "unit.kHz");
 }
 
 } // namespace Gui

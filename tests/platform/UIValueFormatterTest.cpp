@@ -1,4 +1,5 @@
 #include "UIValueFormatter.h"
+#include "Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,32 @@ TEST(UIValueFormatter, PlainFormatterRoundTripsEveryScalarType)
     }
     EXPECT_TRUE(f.Parse("1/0", PropertyTypes::Ratio).IsEmpty()) << "no zero denominator";
     EXPECT_TRUE(f.Parse("yes", PropertyTypes::Bool).IsEmpty());
+}
+
+// The unit of a sample rate as the catalog's language writes it, the number
+// in the locale; typed either way, with the language's unit or the Latin one,
+// it reads back.
+TEST(UIValueFormatter, SampleRateUnitInTheCatalogsLanguage)
+{
+    std::unique_ptr<UIValueFormatter> f(Orvex::Gui::CreateSampleRateUIValueFormatter());
+    struct Row {
+        const char* name;
+        const char* language;
+        const char* text; // 44100 Hz
+    };
+    const Row rows[] = {
+        {"russian", "ru_RU", "44,1 кГц"},
+        {"arabic", "ar_EG", "٤٤٫١ كيلوهرتز"},
+        {"german", "de_DE", "44,1 kHz"},
+        {"no language", "", "44.1 kHz"},
+    };
+    for (const Row& row : rows) {
+        Orvex::Core::SetLocalizationLanguage(row.language);
+        const QLocale locale = *row.language ? QLocale(QString::fromLatin1(row.language)) : QLocale::c();
+        EXPECT_EQ(f->FormatValue(Int(44100), locale).toStdString(), row.text) << row.name;
+        EXPECT_EQ(f->Parse(QString::fromUtf8(row.text), PropertyTypes::Int64, locale), Int(44100)) << row.name;
+        EXPECT_EQ(f->Parse(locale.toString(44.1) + QStringLiteral(" kHz"), PropertyTypes::Int64, locale), Int(44100))
+            << row.name << ": the Latin unit";
+    }
+    Orvex::Core::SetLocalizationLanguage(std::string());
 }
