@@ -9,6 +9,7 @@
 #include "WidgetHelpers.h"
 #include "dialog/PresetDialogStream.h"
 #include "dialog/LeftTabsStyle_p.h"
+#include "dialog/NameDisplay.h"
 #include "dialog/PresetDialogSupport_p.h"
 #include "dialog/TabLayoutGate_p.h"
 #include "dialog/TabStops_p.h"
@@ -63,11 +64,15 @@ const std::set<std::string>& ExcludedAudioCodecs(const std::string& container)
     return found == table.end() ? none : found->second;
 }
 
+// Room in a title bar for the word of a preset; a longer one is elided.
+constexpr int MAX_TITLE_WORD_CHARACTERS = 40;
+
 // In the form's context: PresetDialog::tr() would use "Orvex::Gui::PresetDialog".
 QString WindowTitle(const IPreset& preset)
 {
+    const QString word = QString::fromStdString(preset.GetShortName()).toUpper();
     return QCoreApplication::translate("PresetDialog", "%1 Settings")
-        .arg(QString::fromStdString(preset.GetShortName()).toUpper());
+        .arg(NameDisplay::LiteralWindowTitle(NameDisplay::ElideMiddle(word, MAX_TITLE_WORD_CHARACTERS)));
 }
 
 } // namespace
@@ -101,6 +106,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
     GUI::FixComboBox(m_ui->presetBox);
+    NameDisplay::ElideLongEntries(m_ui->presetBox);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     DialogDetail::AlignTabBarLeft(m_ui->mediaDataWidget);

@@ -672,15 +672,18 @@ bool PresetDialog::Stream::ValidateRules(bool alert, const std::string& onlyPath
         if (alert) {
             const std::string description = Core::GetLocalizationManagerForDomain(DOMAIN).Translate(
                 rule.GetTargetConstraint()->Describe(target));
-            if (!description.empty()) {
-                Util::AlertBox::Exec(0, QString(),
-                                     QCoreApplication::translate("PresetDialog", "Invalid preset settings: %1")
-                                         .arg(QString::fromStdString(description)),
-                                     QMessageBox::NoButton, QMessageBox::NoButton, nullptr,
-                                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-            } else {
+            // Without a description the user must still learn why OK does
+            // nothing: the generic reason, and the line for the catalog's author.
+            if (description.empty())
                 LOG(ERROR) << "Rule (" << source << "->" << target << ") does not contains a constraint description.";
-            }
+            const QString reason =
+                description.empty()
+                    ? QCoreApplication::translate("PresetDialog", "The settings of this preset contradict each other.")
+                    : QString::fromStdString(description);
+            Util::AlertBox::Exec(0, QString(),
+                                 QCoreApplication::translate("PresetDialog", "Invalid preset settings: %1").arg(reason),
+                                 QMessageBox::NoButton, QMessageBox::NoButton, nullptr,
+                                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         }
         return false;
     }

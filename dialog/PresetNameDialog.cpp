@@ -3,11 +3,13 @@
 #include "ui_PresetNameDialog.h"
 
 #include "AlertBox.h"
+#include "dialog/NameDisplay.h"
 #include "framework/SlotGuard.h"
 #include "framework/ScreenReader.h"
 
 #include <QEvent>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 #include <string>
 
@@ -28,6 +30,27 @@ bool IsName(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u' ' && c != u'\t'; });
 }
 
+// The name field's limit in characters as a person counts them: the line
+// edit's own limit counts UTF-16 units and would split an emoji or a letter
+// with its accent, storing half a character.
+class CharacterLimit : public QValidator
+{
+public:
+    CharacterLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        if (Orvex::Gui::NameDisplay::CharacterCount(input) > m_limit) {
+            input = Orvex::Gui::NameDisplay::LeftCharacters(input, m_limit);
+            position = std::min(position, int(input.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_limit;
+};
+
 } // namespace
 
 PresetNameDialog::PresetNameDialog(std::vector<Orvex::Conf::ConstPresetPtr>& presets, Orvex::Conf::PresetPtr& preset,
@@ -36,6 +59,11 @@ PresetNameDialog::PresetNameDialog(std::vector<Orvex::Conf::ConstPresetPtr>& pre
 {
     m_ui->setupUi(this);
     Orvex::Gui::NameControlsAfterLabels(this);
+    // The form's limit, counted in whole characters (a limit in UTF-16 units
+    // stays far above it so that it never cuts first).
+    QLineEdit* edit = m_ui->presetNameEdit;
+    edit->setValidator(new CharacterLimit(edit->maxLength(), edit));
+    edit->setMaxLength(32767);
     Orvex::Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
     Orvex::Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
     connect(m_ui->presetNameEdit, &QLineEdit::textChanged, this, &PresetNameDialog::OnPresetNameTextChanged);

@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>Importieren…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>Die Einstellungen dieser Voreinstellung widersprechen einander.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

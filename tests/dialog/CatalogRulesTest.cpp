@@ -186,7 +186,9 @@ TEST_F(CatalogRules, BrokenRuleBlocksOkWithTheAlertUntilItNoLongerHolds)
     EXPECT_TRUE(dialog->GetConvertationPreset());
 }
 
-TEST_F(CatalogRules, BrokenRuleWithoutDescriptionOnlyLogs)
+// OK must not stay silent: the user learns why with a generic reason, the
+// catalog's author from the log line.
+TEST_F(CatalogRules, BrokenRuleWithoutDescriptionAlertsWithTheGenericReasonAndLogs)
 {
     EditedCatalog catalog(Mp4Rules(QualityRule("")));
     const auto dialog = host.Open("mp4-h264-720p");
@@ -195,7 +197,10 @@ TEST_F(CatalogRules, BrokenRuleWithoutDescriptionOnlyLogs)
     LogCapture log(52);
 
     QTest::keyClick(dialog.get(), Qt::Key_Return);
-    EXPECT_TRUE(answer.Requests().empty());
+    ASSERT_EQ(answer.Requests().size(), 1u);
+    EXPECT_EQ(answer.Requests()[0].text,
+              QStringLiteral("Invalid preset settings: The settings of this preset contradict each other."));
+    EXPECT_EQ(answer.Requests()[0].level, 0);
     EXPECT_TRUE(log.Contains(google::GLOG_ERROR,
                              "Rule (videoCodec/bitrateMode->videoCodec/quality) does not contains a constraint "
                              "description."))

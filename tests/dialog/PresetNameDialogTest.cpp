@@ -168,6 +168,45 @@ TEST_F(PresetNameDialogTest, ANewNameIsGivenToTheCopyWhichJoinsTheListAsAUserPre
     EXPECT_EQ(presets.back(), copy);
 }
 
+// The limit counts characters as a person does: a character made of several
+// UTF-16 units (an emoji, a letter with a combining accent, a flag) is kept
+// whole or left out whole, and the stored name is the one the field shows.
+TEST_F(PresetNameDialogTest, TheLimitKeepsOrDropsWholeCharactersAndStoresWhatIsShown)
+{
+    const QString clapper = QString::fromUtf8("\xf0\x9f\x8e\xac");      // 🎬, two UTF-16 units
+    const QString accented = QString::fromUtf8("e\xcc\x81");            // e + combining acute
+    const QString flag = QString::fromUtf8("\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa"); // 🇩🇪, four units
+    struct Row {
+        const char* name;
+        QString typed;
+        QString pasted;
+        QString kept;
+    };
+    const Row rows[] = {
+        {"an emoji as the 32nd character is kept whole", QString(), QString(31, 'e') + clapper,
+         QString(31, 'e') + clapper},
+        {"an emoji as the 33rd character is left out whole", QString(), QString(32, 'e') + clapper, QString(32, 'e')},
+        {"an emoji typed after 31 characters", QString(31, 'e'), clapper, QString(31, 'e') + clapper},
+        {"32 accented letters of two units each", QString(), accented.repeated(33), accented.repeated(32)},
+        {"a flag of four units at the end", QString(), QString(30, 'e') + flag + flag, QString(30, 'e') + flag + flag},
+        {"a flag past the end is left out", QString(), QString(31, 'e') + flag + flag, QString(31, 'e') + flag},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        Open();
+        Retype(row.typed);
+        QApplication::clipboard()->setText(row.pasted);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        EXPECT_EQ(edit->text(), row.kept);
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_TRUE(Accepted());
+        EXPECT_EQ(QString::fromStdString(copy->GetName()), edit->text()) << "the stored name is the shown one";
+        EXPECT_EQ(copy->GetName().find('?'), std::string::npos);
+        dialog.reset();
+    }
+}
+
 TEST_F(PresetNameDialogTest, TheNameOfAUserPresetOverwritesItAfterYes)
 {
     Open();
