@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>إعدادات هذا الإعداد المسبق متعارضة فيما بينها.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>Importar…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>Los ajustes de este preajuste se contradicen entre sí.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>Importer…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>Les paramètres de ce préréglage se contredisent.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>Importa…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>Le impostazioni di questa preimpostazione si contraddicono a vicenda.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>インポート…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>このプリセットの設定は互いに矛盾しています。</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>Importuj…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>Parametry tego ustawienia wstępnego wzajemnie się wykluczają.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

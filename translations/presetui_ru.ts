@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>Импорт…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>Параметры этой предустановки противоречат друг другу.</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

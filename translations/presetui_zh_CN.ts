@@ -283,6 +283,10 @@
         <source>Import…</source>
         <translation>导入…</translation>
     </message>
+    <message>
+        <source>The settings of this preset contradict each other.</source>
+        <translation>此预设的设置相互矛盾。</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
