@@ -228,8 +228,15 @@ private:
         if (const QScreen* screen = m_window->screen())
             bound = std::min(bound, screen->availableGeometry().width());
         const int limit = std::max(1, std::min(room, bound - beside));
-        if (m_box->maximumWidth() != limit)
-            m_box->setMaximumWidth(limit);
+        // A change of the bound is a layout request of the whole window: made
+        // only where it changes the box's width (the first time, the box may
+        // not have its entries yet).
+        const int hint = m_box->sizeHint().width();
+        if (m_box->maximumWidth() == limit ||
+            (m_bounded && std::min(hint, limit) == std::min(hint, m_box->maximumWidth())))
+            return;
+        m_bounded = true;
+        m_box->setMaximumWidth(limit);
     }
 
     // Sent before the popup reaches the screen, with the geometry the box gave it.
@@ -297,6 +304,7 @@ private:
     QPointer<QWidget> m_popup;   // the box's
     QWidget* m_window;           // the box's window, which outlives this child of the box
     int m_windowFloor = 0;       // the window's minimum width as its form set it
+    bool m_bounded = false;      // the box has had its first bound
 };
 
 } // namespace
