@@ -29,6 +29,7 @@ import time
 
 SKIPPED = 77
 SCREEN = "1600x1000x24"
+OFFSCREEN_SCREEN = "800x600x24"
 FONT = "DejaVu Sans,9"
 WAIT = 20.0  # seconds for a window, a control or an exit; the usual wait is well under one
 
@@ -93,7 +94,7 @@ class Session:
     def path(self, *parts):
         return os.path.join(self.folder, *parts)
 
-    def start_x(self):
+    def start_x(self, screen=SCREEN):
         xvfb = shutil.which("Xvfb")
         if not xvfb:
             raise SkipCase("Xvfb is not installed (Debian package xvfb; ./dev installs it)")
@@ -101,7 +102,7 @@ class Session:
         errors = open(self.path("xvfb.log"), "w+")
         try:
             process = subprocess.Popen(
-                [xvfb, "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset"],
+                [xvfb, "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=errors, start_new_session=True)
         finally:
             os.close(write_end)
@@ -135,7 +136,7 @@ class Session:
             "XDG_CACHE_HOME": self.path("home", ".cache"),
             "LANGUAGE": "en", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "NO_AT_BRIDGE": "0",
         })
-        log(f"Xvfb on {display} ({SCREEN})")
+        log(f"Xvfb on {display} ({screen})")
         return display
 
     def start_dbus(self):
@@ -418,7 +419,9 @@ def parse_preset(text, what):
 
 
 def screenshot_matches_the_offscreen_render(session, options):
-    session.start_x()
+    # The offscreen platform's screen: a dialog that fits itself to its screen
+    # meets the same one on both.
+    session.start_x(OFFSCREEN_SCREEN)
     session.start_dbus()
     # One font for both: each platform has its own default (9 pt on X, 12 pt offscreen).
     host = session.start_host(options.host, "--preset", "mp4-h264-1080p", "--font", FONT, accessible=False)
