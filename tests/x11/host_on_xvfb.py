@@ -626,7 +626,15 @@ def accessibility_tree_in_german(session, options):
     log(f"{len(seen)} and {len(audio)} shown objects read")
     if problems:
         raise Failure("the AT-SPI tree in German:\n  " + "\n  ".join(problems))
-    host.terminate()
+    # Cancel, found by its German name: nothing printed, exit code 1.
+    click(session, find(application, "push button", "Abbrechen"), "Abbrechen")
+    try:
+        out, _ = host.communicate(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failure("preset-host did not exit after Cancel")
+    log(f"exit code {host.returncode} after Cancel")
+    if host.returncode != 1 or out:
+        raise Failure(f"after Cancel: exit code {host.returncode} (1 expected), standard output '{out[:200]}'")
 
 
 CASES = {
