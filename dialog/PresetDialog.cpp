@@ -10,6 +10,7 @@
 #include "dialog/PresetDialogStream.h"
 #include "dialog/LeftTabsStyle_p.h"
 #include "dialog/NameDisplay.h"
+#include "dialog/PresetDialogUnits_p.h"
 #include "dialog/PresetDialogSupport_p.h"
 #include "dialog/TabLayoutGate_p.h"
 #include "dialog/TabStops_p.h"
@@ -17,7 +18,9 @@
 #include "ui_PresetDialog.h"
 #include "framework/ScreenReader.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -89,7 +92,8 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
       m_presets(presets),
       m_startPreset(std::move(startPreset)),
       m_settingsManager(settingsManager),
-      m_presetStorage(std::move(presetStorage))
+      m_presetStorage(std::move(presetStorage)),
+      m_units(std::make_unique<Units>())
 {
     setProperty("platform", "win");
     m_ui->setupUi(this);
@@ -107,6 +111,12 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
     GUI::FixComboBox(m_ui->presetBox);
     NameDisplay::ElideLongEntries(m_ui->presetBox);
+    m_units->list = new DialogDetail::PresetList(m_ui->presetBox);
+    m_units->menu.AddEntries([this](QMenu& menu) {
+        connect(menu.addAction(QCoreApplication::translate("PresetDialog", "Copy preset name")), &QAction::triggered,
+                this, [this] { GuardSlot("CopyPresetNameToClipboard", [this] { CopyPresetNameToClipboard(); }); });
+    });
+    m_units->menu.AddEntries([this](QMenu& menu) { AddTransferActions(menu); });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     DialogDetail::AlignTabBarLeft(m_ui->mediaDataWidget);
@@ -199,31 +209,42 @@ std::string PresetDialog::ListName(const Conf::ConstPresetPtr& preset) const
 
 void PresetDialog::RetranslateLoadedTexts()
 {
-    QComboBox* box = m_ui->presetBox;
-    for (int row = 0; row < box->count(); ++row) {
-        bool ok = false;
-        const int index = box->itemData(row).toInt(&ok);
-        if (ok && index >= 0 && static_cast<size_t>(index) < m_presets.size() && m_presets[static_cast<size_t>(index)])
-            box->setItemText(row, QString::fromStdString(ListName(m_presets[static_cast<size_t>(index)])));
+    for (size_t index = 0; index < m_presets.size(); ++index) {
+        if (m_presets[index])
+            m_units->list->SetName(int(index), QString::fromStdString(ListName(m_presets[index])));
     }
-    if (m_titledPreset)
+    m_units->list->Retranslate();
+    if (m_titledPreset) {
         setWindowTitle(WindowTitle(*m_titledPreset));
+        m_units->TitleSet(*this);
+    }
 }
 
 void PresetDialog::FillPresetsComboBox(const std::string& id)
 {
-    m_ui->presetBox->clear();
-    int selected = 0;
+    std::vector<DialogDetail::PresetList::Row> rows;
+    int selected = -1;
     for (size_t i = 0; i < m_presets.size(); ++i) {
         const Conf::ConstPresetPtr& preset = m_presets[i];
         if (!preset)
             continue;
-        m_ui->presetBox->addItem(QIcon(), QString::fromStdString(ListName(preset)), static_cast<int>(i));
+        DialogDetail::PresetList::Row row;
+        row.presetIndex = static_cast<int>(i);
+        row.name = QString::fromStdString(ListName(preset));
+        row.user = preset->HasTag(IPreset::KEY_USER_PRESET);
+        rows.push_back(row);
         if (!id.empty() && id == preset->GetId())
-            selected = m_ui->presetBox->count() - 1; // a later match wins
+            selected = row.presetIndex; // a later match wins
     }
-    if (m_ui->presetBox->count() > 0)
-        m_ui->presetBox->setCurrentIndex(selected);
+    m_units->list->Fill(rows);
+    // Without a match: the first preset the list shows, at its top.
+    int boxRow = selected >= 0 ? m_units->list->BoxRowOf(selected) : -1;
+    for (int row = 0; boxRow < 0 && row < m_ui->presetBox->count(); ++row) {
+        if (m_units->list->PresetIndexAt(row) >= 0)
+            boxRow = row;
+    }
+    if (boxRow >= 0)
+        m_ui->presetBox->setCurrentIndex(boxRow);
 }
 
 void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
@@ -258,6 +279,7 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
 
         m_ui->deleteButton->setEnabled(m_isUserPreset);
         m_modified = false;
+        m_units->ShowModified(*this);
     });
 }
 
@@ -282,6 +304,8 @@ void PresetDialog::Reset(Conf::ConstPresetPtr preset)
         m_preset = Conf::Preset::Create(preset->CopyPresetData());
         // Without a storage there is no localized name: the copy keeps the preset's own.
         m_preset->SetName(m_presetStorage ? m_presetStorage->UserPresetName(preset) : preset->GetName());
+        // A saved copy is titled as its origin ("MKV Settings", not the container's "MATROSKA").
+        m_preset->SetShortName(preset->GetShortName());
 
         ResetFormatWidget(data);
         ResetStreamWidgets(data);
@@ -290,6 +314,7 @@ void PresetDialog::Reset(Conf::ConstPresetPtr preset)
 
         setWindowTitle(WindowTitle(*preset));
         m_titledPreset = preset;
+        m_units->TitleSet(*this);
     } catch (const Orvex::Exception& e) {
         LOG(ERROR) << boost::diagnostic_information(e);
     }
@@ -510,6 +535,7 @@ void PresetDialog::OnSettingChanged(const std::string& fullPath)
         fullPath == CodecChoicePath(IPreset::KEY_FILTER_AUDIO_CODEC))
         UpdateAdvancedButton();
     UpdateCurrentPreset();
+    m_units->ShowModified(*this);
 }
 
 void PresetDialog::OnStreamCountChanged(unsigned int)

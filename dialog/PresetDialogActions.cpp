@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "Localization.h"
 #include "dialog/PresetDialogStream.h"
+#include "dialog/PresetDialogUnits_p.h"
 #include "dialog/PresetDialogSupport_p.h"
 #include "dialog/PresetNameDialog.h"
 #include "framework/SlotGuard.h"
@@ -295,16 +296,15 @@ void PresetDialog::onPresetCustomMenuRequested(QPoint point)
 {
     GuardSlot("onPresetCustomMenuRequested", [&] {
         QMenu menu;
-        QAction* copy = menu.addAction(QCoreApplication::translate("PresetDialog", "Copy preset name"));
-        AddTransferActions(menu);
-        if (menu.exec(m_ui->presetBox->mapToGlobal(point)) == copy)
-            CopyPresetNameToClipboard();
+        m_units->menu.Build(menu);
+        menu.exec(m_ui->presetBox->mapToGlobal(point));
     });
 }
 
 void PresetDialog::CopyPresetNameToClipboard()
 {
-    QApplication::clipboard()->setText(m_ui->presetBox->currentText(), QClipboard::Clipboard);
+    // The name, without the "(modified)" mark of the entry.
+    QApplication::clipboard()->setText(m_units->list->CurrentName(), QClipboard::Clipboard);
 }
 
 void PresetDialog::RePolishWidgets() const

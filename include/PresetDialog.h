@@ -205,6 +205,9 @@ private:
     boost::intrusive_ptr<ClientAPI::PresetStorage> m_presetStorage;
     std::list<std::string> m_tagList;
     Conf::ConstPresetPtr m_titledPreset; // the listed preset the window title names
+    /// The units wired in beside the form (the list's model and menu, ...).
+    struct Units;
+    std::unique_ptr<Units> m_units;
 };
 
 } // namespace Gui

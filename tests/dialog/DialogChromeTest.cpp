@@ -7,6 +7,7 @@
 #include "PresetDialog.h"
 
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -131,13 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyRow{"dialog_ctrl_alt_c", "", Qt::ControlModifier | Qt::AltModifier}),
     [](const ::testing::TestParamInfo<CopyRow>& info) { return std::string(info.param.name); });
 
-TEST_F(DialogChromeTest, ThePresetListHasTheFocusAfterOpeningAndKeepsItsKeyboardSearch)
+TEST_F(DialogChromeTest, ThePresetListHasTheFocusAfterOpeningAndLettersFindAPreset)
 {
     Open(kMp4);
     EXPECT_EQ(QApplication::focusWidget(), PresetBox());
-    // Letters still search the list: only the copy keys are taken.
+    // Letters still find a preset (they filter the opened list): only the copy keys are taken.
     const QString avi = QString::fromStdString(ListedName("avi-mpeg4-mp3"));
     QTest::keyClicks(PresetBox(), avi.left(3));
+    ASSERT_TRUE(PresetBox()->view()->isVisible());
+    QTest::keyClick(PresetBox()->view(), Qt::Key_Return);
     EXPECT_TRUE(PresetBox()->currentText().startsWith(avi.left(3))) << PresetBox()->currentText().toStdString();
 }
 

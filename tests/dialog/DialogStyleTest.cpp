@@ -46,6 +46,8 @@ TEST(DialogStyle, NoWidgetOfAnyBuiltInPresetIsDrawnThroughAStyleSheet)
     Settle();
     auto* presetBox = Child<QComboBox>(*dialog, "presetBox");
     for (int row = 0; row < presetBox->count(); ++row) {
+        if (!IsChoosable(*presetBox, row))
+            continue; // a group heading
         ChooseIndexWithKeys(presetBox, row);
         Settle();
         EXPECT_EQ(WidgetsUnderStyleSheets(*dialog), QStringList()) << presetBox->currentText().toStdString();

@@ -124,21 +124,38 @@ inline QStringList Items(const QComboBox& box)
     return items;
 }
 
+// Whether a row of a list can be chosen (a preset, not a group heading).
+inline bool IsChoosable(const QComboBox& box, int row)
+{
+    return box.model()->index(row, box.modelColumn()).flags() & Qt::ItemIsEnabled;
+}
+
+// The presets a preset list offers, in order, without its group headings.
+inline QStringList PresetItems(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) {
+        if (IsChoosable(box, i))
+            items << box.itemText(i);
+    }
+    return items;
+}
+
 // A catalog text as the dialog shows it (domain "core").
 inline QString Text(const std::string& key)
 {
     return QString::fromStdString(Orvex::Core::GetLocalizationManagerForDomain("core").Translate(key));
 }
 
-// Moves a combo box to the entry at index using the arrow keys, as a person would.
+// Moves a combo box to the entry at index using the arrow keys, as a person
+// would. An entry the keys pass over (a heading) fails instead of looping.
 inline void ChooseIndexWithKeys(QComboBox* box, int index)
 {
     box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
-    ASSERT_EQ(box->currentIndex(), index);
+    // A rule may set a choice back once; more presses than entries go nowhere.
+    for (int presses = 0; presses <= 2 * box->count() && box->currentIndex() != index; ++presses)
+        QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(box->currentIndex(), index) << "the arrow keys cannot reach " << box->itemText(index).toStdString();
 }
 
 // Moves a combo box to the entry with the text using the arrow keys.

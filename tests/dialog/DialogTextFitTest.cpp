@@ -34,6 +34,7 @@ namespace {
 
 using DialogTest::BuiltInPresets;
 using DialogTest::ClickTab;
+using DialogTest::PresetItems;
 using DialogTest::Settle;
 using DialogTest::ShownCodecBox;
 using DialogTest::Tabs;
@@ -238,7 +239,7 @@ TEST_P(DialogTextFitWhileSwitching, EveryPresetAfterTheOneBefore)
     const auto dialog = Open(BuiltInPresets().front(), false);
     auto* presetBox = dialog->findChild<QComboBox*>(QStringLiteral("presetBox"));
     ASSERT_NE(presetBox, nullptr);
-    ASSERT_EQ(presetBox->count(), int(BuiltInPresets().size()));
+    ASSERT_EQ(PresetItems(*presetBox).size(), int(BuiltInPresets().size()));
 
     const auto keepTab = [&] {
         QTabWidget* tabs = Tabs(*dialog);
@@ -247,7 +248,7 @@ TEST_P(DialogTextFitWhileSwitching, EveryPresetAfterTheOneBefore)
     };
     keepTab();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
-        for (int step = 1; step < presetBox->count(); ++step) {
+        for (int step = 1; step < int(BuiltInPresets().size()); ++step) {
             const int before = presetBox->currentIndex();
             QTest::keyClick(presetBox, key);
             Settle();

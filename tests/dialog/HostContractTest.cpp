@@ -77,14 +77,15 @@ TEST(PresetDialogHostContract, StartPresetAndResultAfterEachWayOfClosing)
         int result;
         ConstPresetPtr expected; // the very object GetConvertationPreset returns
     };
+    // Row 0 is the heading of the built-in presets.
     const Row rows[] = {
-        {"closed from its frame before anything: null", second, 1, Close::Frame, QDialog::Rejected, nullptr},
-        {"Escape without a start preset: null", nullptr, 0, Close::Escape, QDialog::Rejected, nullptr},
-        {"a start preset matched by id; Escape returns that object", secondRead, 1, Close::Escape,
+        {"closed from its frame before anything: null", second, 2, Close::Frame, QDialog::Rejected, nullptr},
+        {"Escape without a start preset: null", nullptr, 1, Close::Escape, QDialog::Rejected, nullptr},
+        {"a start preset matched by id; Escape returns that object", secondRead, 2, Close::Escape,
          QDialog::Rejected, secondRead},
-        {"a start preset no listed preset has: the first row; Escape returns it", stranger, 0, Close::Escape,
+        {"a start preset no listed preset has: the first row; Escape returns it", stranger, 1, Close::Escape,
          QDialog::Rejected, stranger},
-        {"Return without an edit returns the listed object, not the start", secondRead, 1, Close::Return,
+        {"Return without an edit returns the listed object, not the start", secondRead, 2, Close::Return,
          QDialog::Accepted, second},
     };
     for (const Row& row : rows) {
@@ -132,8 +133,10 @@ TEST(PresetDialogHostContract, WritesOnlyTheTwoSettingsItNames)
     ASSERT_TRUE(lock && lock->isVisible());
     QTest::mouseClick(lock, Qt::LeftButton);
     auto* presets = DialogTest::Child<QComboBox>(dialog, "presetBox");
-    for (int row = 0; row < presets->count(); ++row)
-        DialogTest::ChooseIndexWithKeys(presets, row);
+    for (int row = 0; row < presets->count(); ++row) {
+        if (DialogTest::IsChoosable(*presets, row))
+            DialogTest::ChooseIndexWithKeys(presets, row);
+    }
     QTest::keyClick(&dialog, Qt::Key_Return);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

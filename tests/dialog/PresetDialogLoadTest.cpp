@@ -169,10 +169,11 @@ TEST_F(PresetDialogLoad, StartPresetDecidesTheCurrentRow)
         QString title;
     };
     const Case cases[] = {
-        {"matching none loads row 0", MakePreset("nowhere", "Gone", DataOf("mp3-vbr")), 0, "MP4 Settings"},
-        {"no start preset loads row 0", nullptr, 0, "MP4 Settings"},
-        {"two matches: the later wins", mp4, 1, "MP3 Settings"},
-        {"a single match", dvd, 2, "DVD Settings"},
+        // Row 0 is the heading of the built-in presets.
+        {"matching none loads the first preset", MakePreset("nowhere", "Gone", DataOf("mp3-vbr")), 1, "MP4 Settings"},
+        {"no start preset loads the first preset", nullptr, 1, "MP4 Settings"},
+        {"two matches: the later wins", mp4, 2, "MP3 Settings"},
+        {"a single match", dvd, 3, "DVD Settings"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +196,7 @@ TEST_F(PresetDialogLoad, LogsEachLoadAndSwitchesWithTheList)
     log.Clear();
     QTest::keyClick(box, Qt::Key_Down);
     ASSERT_EQ(box->currentIndex(), before + 1);
-    const std::string next = BuiltInPresets()[static_cast<size_t>(before + 1)]->GetId();
+    const std::string next = BuiltInPresets()[static_cast<size_t>(box->itemData(before + 1).toInt())]->GetId();
     EXPECT_TRUE(log.Contains(google::GLOG_INFO, "Loading preset [" + next + "].")) << log.Dump();
     EXPECT_TRUE(log.Contains(google::GLOG_INFO, "Preset [" + next + "] is loaded.")) << log.Dump();
     EXPECT_EQ(dialog->windowTitle(), "MP3 Settings") << next << " is the VBR MP3 preset";
@@ -209,9 +210,10 @@ TEST_F(PresetDialogLoad, DeleteFollowsTheUserTag)
     const auto dialog = host.Open({user, builtIn}, user);
     auto* deleteButton = Child<QToolButton>(*dialog, "deleteButton");
     EXPECT_TRUE(deleteButton->isEnabled());
-    QTest::keyClick(Child<QComboBox>(*dialog, "presetBox"), Qt::Key_Down);
-    EXPECT_FALSE(deleteButton->isEnabled());
+    // The user's presets are listed after the built-in ones.
     QTest::keyClick(Child<QComboBox>(*dialog, "presetBox"), Qt::Key_Up);
+    EXPECT_FALSE(deleteButton->isEnabled());
+    QTest::keyClick(Child<QComboBox>(*dialog, "presetBox"), Qt::Key_Down);
     EXPECT_TRUE(deleteButton->isEnabled());
 }
 
@@ -246,7 +248,7 @@ TEST_F(PresetDialogLoad, NullStorageListsOwnNamesAndLoads)
     const auto dialog = std::make_unique<Orvex::Gui::PresetDialog>(host.settings, nullptr,
                                                                    std::vector<Orvex::Conf::ConstPresetPtr>{mp4, mp3},
                                                                    mp3, false);
-    EXPECT_EQ(ListTexts(*dialog), (QStringList{QString::fromStdString(mp4->GetName()),
+    EXPECT_EQ(ListTexts(*dialog), (QStringList{"Built-in presets", QString::fromStdString(mp4->GetName()),
                                                QString::fromStdString(mp3->GetName())}));
     EXPECT_EQ(dialog->windowTitle(), "MP3 Settings");
     EXPECT_EQ(WidgetClasses(*dialog, "audioCodecLayout"), QStringList{AudioCodec});

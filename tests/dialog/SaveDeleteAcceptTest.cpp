@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace ActionsTest;
+using DialogTest::PresetItems;
 using Orvex::Conf::ConstPresetPtr;
 using Orvex::Conf::IPreset;
 using Orvex::Gui::PresetDialog;
@@ -259,7 +260,7 @@ TEST_F(SaveDeleteAcceptTest, SaveAsStoresTheCopyUnderTheNewNameAndLoadsIt)
     EXPECT_EQ(dialog->GetConvertationPreset(), saved);
     EXPECT_TRUE(Edited(saved));
     EXPECT_EQ(PresetBox()->currentText(), "My MP4") << "the saved preset is selected";
-    EXPECT_EQ(PresetBox()->count(), int(Orvex::Platform::ActiveCatalog()->Presets().size()) + 1);
+    EXPECT_EQ(PresetItems(*PresetBox()).size(), int(Orvex::Platform::ActiveCatalog()->Presets().size()) + 1);
     EXPECT_TRUE(DeleteButton()->isEnabled()) << "a user preset is loaded";
 
     host.Restart();
@@ -284,7 +285,7 @@ TEST_F(SaveDeleteAcceptTest, SaveAsTwiceUnderOneNameWithYesLeavesOnePresetAlsoAf
     EXPECT_EQ(listed[0]->GetId(), firstId);
     EXPECT_FALSE(Edited(listed[0])) << "the second save (edit undone) replaced the first";
     EXPECT_EQ(PresetBox()->findText("Twice"), PresetBox()->count() - 1) << "listed once, at the end";
-    EXPECT_EQ(PresetBox()->count(), int(Orvex::Platform::ActiveCatalog()->Presets().size()) + 1);
+    EXPECT_EQ(PresetItems(*PresetBox()).size(), int(Orvex::Platform::ActiveCatalog()->Presets().size()) + 1);
 
     host.Restart();
     ExpectSamePresets(host.storage->GetUserPresets(), listed);
@@ -353,7 +354,7 @@ TEST_F(SaveDeleteAcceptTest, DeleteRemovesTheUserPresetEverywhereAndLoadsTheFirs
 
     EXPECT_EQ(Names(dialog->GetUserPresets()), std::vector<std::string>{"Survivor"});
     EXPECT_EQ(PresetBox()->findText("Doomed"), -1);
-    EXPECT_EQ(PresetBox()->currentIndex(), 0);
+    EXPECT_EQ(PresetBox()->currentIndex(), 1) << "the first preset, under its heading";
     EXPECT_EQ(PresetBox()->currentText().toStdString(),
               host.storage->LocalizedName(Orvex::Platform::ActiveCatalog()->Presets().front()));
     EXPECT_FALSE(DeleteButton()->isEnabled()) << "a built-in preset is loaded";
@@ -480,7 +481,7 @@ TEST_F(SaveDeleteAcceptTest, WithoutAStorageOkSaveAsAndDeleteLogAndStoreNothing)
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Names(dialog->GetUserPresets()), std::vector<std::string>{"Mine"}) << "nothing deleted or added";
-    EXPECT_EQ(PresetBox()->count(), int(presets.size()));
+    EXPECT_EQ(PresetItems(*PresetBox()).size(), int(presets.size()));
     EXPECT_TRUE(host.StoredFiles().isEmpty());
 }
 

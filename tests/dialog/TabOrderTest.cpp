@@ -292,11 +292,12 @@ TEST_P(DialogTabOrder, EveryPageAfterSwitchingFromAnotherPreset)
     auto* presets = Child<QComboBox>(*dialog, "presetBox");
     ASSERT_NE(presets, nullptr);
     const QString current = presets->currentText();
-    ChooseWithKeys(presets, presets->itemText(presets->currentIndex() == 0 ? 1 : 0));
+    const QStringList listed = PresetItems(*presets); // the group headings cannot be chosen
+    const QString other = listed.at(listed.front() == current ? 1 : 0);
+    ChooseWithKeys(presets, other);
     ChooseWithKeys(presets, current);
     Settle();
-    ExpectEveryPageInReadingOrder(*dialog, "after switching back from " +
-                                               presets->itemText(presets->currentIndex() == 0 ? 1 : 0).toStdString());
+    ExpectEveryPageInReadingOrder(*dialog, "after switching back from " + other.toStdString());
 }
 
 // A keyboard user reaches the tab bar with Tab, right after the preset row,

@@ -63,7 +63,7 @@ void WalkWithKey(Orvex::Gui::PresetDialog& dialog, PlacedWidgets& placed, Qt::Ke
 {
     auto* presetBox = Child<QComboBox>(dialog, "presetBox");
     presetBox->setFocus();
-    for (int step = 1; step < presetBox->count(); ++step) {
+    for (int step = 1; step < DialogTest::PresetItems(*presetBox).size(); ++step) {
         const int before = presetBox->currentIndex();
         QTest::keyClick(presetBox, key);
         ASSERT_NE(presetBox->currentIndex(), before);

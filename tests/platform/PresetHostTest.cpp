@@ -743,8 +743,8 @@ TEST_F(HostSessionTest, ListsTheBuiltInPresetsThenTheStoredUserPresets)
 
     QComboBox* box = PresetBox(session->Dialog());
     ASSERT_TRUE(box);
-    ASSERT_EQ(box->count(), int(expected.size()));
-    EXPECT_EQ(box->currentIndex(), 0) << "no --preset: the first built-in preset";
+    ASSERT_EQ(box->count(), int(expected.size()) + 2) << "each group under its heading";
+    EXPECT_EQ(box->currentIndex(), 1) << "no --preset: the first built-in preset, below its heading";
     EXPECT_EQ(box->itemText(box->count() - 1), "B mine");
 }
 
@@ -757,7 +757,7 @@ TEST_F(HostSessionTest, StartPresetIsTheOneNamedByItsId)
     const auto& presets = session->Presets();
     const int row = PresetBox(session->Dialog())->currentIndex();
     ASSERT_GE(row, 0);
-    EXPECT_EQ(presets.at(size_t(row))->GetId(), "dvd-pal");
+    EXPECT_EQ(presets.at(size_t(PresetBox(session->Dialog())->itemData(row).toInt()))->GetId(), "dvd-pal");
 }
 
 TEST_F(HostSessionTest, ScreenshotHasTheDialogsSizeAndShowsTheTab)
@@ -845,7 +845,8 @@ TEST_F(HostSessionTest, OkPrintsTheAcceptedPresetAndCancelPrintsNothing)
         const int exitCode = session->Finish(dialog.result(), out, err);
         if (row.ok) {
             EXPECT_EQ(exitCode, 0) << row.name << ": " << err.str();
-            const ConstPresetPtr listed = session->Presets().at(size_t(PresetBox(dialog)->currentIndex()));
+            QComboBox* box = PresetBox(dialog);
+            const ConstPresetPtr listed = session->Presets().at(size_t(box->itemData(box->currentIndex()).toInt()));
             EXPECT_EQ(listed->GetId(), "mp3-320");
             EXPECT_EQ(out.str(), Orvex::ClientAPI::SerializePreset(*listed)) << row.name;
             for (const char* whole : {"\"id\": \"mp3-320\"", "\"name\": ", "\"shortName\": ", "\"tags\": ",
@@ -1037,7 +1038,8 @@ TEST_F(HostSessionTest, AnEditedPresetIsPrintedOnOkAndListedAfterARestart)
     const ConstPresetPtr custom = restarted->Presets().back();
     EXPECT_TRUE(custom->HasTag(IPreset::KEY_USER_PRESET));
     EXPECT_EQ(custom->GetPresetData().ChildByPath(qualityPath).GetInt64(), shown);
-    EXPECT_EQ(PresetBox(restarted->Dialog())->itemText(int(builtIn)).toStdString(), custom->GetName());
+    // After the built-in presets and the two headings.
+    EXPECT_EQ(PresetBox(restarted->Dialog())->itemText(int(builtIn) + 2).toStdString(), custom->GetName());
 }
 
 TEST_F(HostSessionTest, APresetSavedAsANameIsListedAfterARestart)

@@ -1,0 +1,432 @@
+#include "dialog/PresetList.h"
+
+#include "framework/SlotGuard.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace Orvex {
+namespace Gui {
+namespace DialogDetail {
+
+namespace {
+
+// The form's context: the dialog's texts are looked up there.
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("PresetDialog", text);
+}
+
+const char* const BUILT_IN_HEADING = QT_TRANSLATE_NOOP("PresetDialog", "Built-in presets");
+const char* const USER_HEADING = QT_TRANSLATE_NOOP("PresetDialog", "My presets");
+const char* const MODIFIED_MARK = QT_TRANSLATE_NOOP("PresetDialog", "%1 (modified)");
+
+// A heading's item data: which group it names.
+constexpr int HEADING_ROLE = Qt::UserRole + 10;
+enum Heading { BuiltInHeading = 1, UserHeading = 2 };
+
+QStandardItem* NewHeading(Heading heading)
+{
+    auto* item = new QStandardItem(Translate(heading == BuiltInHeading ? BUILT_IN_HEADING : USER_HEADING));
+    // Not enabled: the box's arrow keys, the popup's keys and the mouse pass
+    // over it, and it is never current.
+    item->setFlags(Qt::NoItemFlags);
+    item->setData(int(heading), HEADING_ROLE);
+    QFont font;
+    font.setBold(true);
+    item->setFont(font);
+    return item;
+}
+
+bool IsTextKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+} // namespace
+
+// Keeps the rows that the last filter accepted; the list computes them in one
+// pass over its folded texts, so one key stroke costs one walk of the list.
+class PresetFilterModel : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void SetAccepted(std::vector<char> accepted)
+    {
+        m_accepted = std::move(accepted);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex&) const override
+    {
+        return m_accepted.empty() || (sourceRow >= 0 && size_t(sourceRow) < m_accepted.size() && m_accepted[size_t(sourceRow)]);
+    }
+
+private:
+    std::vector<char> m_accepted; // empty: every row
+};
+
+PresetList::PresetList(QComboBox* box)
+    : QObject(box), m_box(box), m_source(new QStandardItemModel(this)), m_filter(new PresetFilterModel(this))
+{
+    m_filter->setSourceModel(m_source);
+    m_box->setModel(m_filter);
+
+    // The popup (the box's container of its view) lives as long as the box,
+    // whichever view it shows; the field sits above the view.
+    QWidget* popup = m_box->view()->parentWidget();
+    m_filterEdit = new QLineEdit(popup);
+    m_filterEdit->setObjectName(QStringLiteral("presetFilterEdit"));
+    m_filterEdit->setClearButtonEnabled(true);
+    m_filterEdit->setPlaceholderText(Translate(QT_TRANSLATE_NOOP("PresetDialog", "Type to filter")));
+    m_filterEdit->installEventFilter(this);
+    connect(m_filterEdit, &QLineEdit::textChanged, this, [this] { GuardSlot("PresetList::ApplyFilter", [this] { ApplyFilter(); }); });
+    PlaceFilterEdit(popup);
+    popup->installEventFilter(this);
+    m_box->installEventFilter(this);
+}
+
+PresetList::~PresetList() = default;
+
+QString PresetList::Folded(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+            category != QChar::Mark_Enclosing)
+            kept.append(c);
+    }
+    return kept.toCaseFolded();
+}
+
+// Name and summary in one text; a line break cannot be typed into the
+// field, so no match spans the two.
+QString PresetList::SearchText(const QString& name, const QString& summary)
+{
+    return Folded(name) + QLatin1Char('\n') + Folded(summary);
+}
+
+void PresetList::Fill(const std::vector<Row>& rows)
+{
+    QList<QStandardItem*> builtIn;
+    QList<QStandardItem*> user;
+    static const QIcon marker(QStringLiteral(":/PresetDialog/user-preset.png"));
+    for (const Row& row : rows) {
+        auto* item = new QStandardItem(row.name);
+        item->setData(row.presetIndex, PresetIndexRole);
+        item->setData(row.name, NameRole);
+        item->setData(row.user, UserPresetRole);
+        item->setData(row.summary, SummaryRole);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (row.user) {
+            item->setIcon(marker);
+            item->setData(Translate(USER_HEADING), Qt::AccessibleDescriptionRole);
+        }
+        if (!row.summary.isEmpty())
+            item->setToolTip(row.summary);
+        (row.user ? user : builtIn).append(item);
+    }
+    std::vector<QString> foldedBuiltIn;
+    std::vector<QString> foldedUser;
+    for (const Row& row : rows)
+        (row.user ? foldedUser : foldedBuiltIn).push_back(SearchText(row.name, row.summary));
+    if (!builtIn.isEmpty())
+        builtIn.prepend(NewHeading(BuiltInHeading));
+    if (!user.isEmpty())
+        user.prepend(NewHeading(UserHeading));
+
+    m_modifiedIndex = -1;
+    {
+        // A list filtered for the old entries would hide new ones.
+        const QSignalBlocker quiet(m_filterEdit);
+        m_filterEdit->clear();
+    }
+    m_filter->SetAccepted({});
+    m_source->clear();
+    m_folded.clear();
+    if (!builtIn.isEmpty()) {
+        m_folded.emplace_back();
+        m_folded.insert(m_folded.end(), foldedBuiltIn.begin(), foldedBuiltIn.end());
+    }
+    if (!user.isEmpty()) {
+        m_folded.emplace_back();
+        m_folded.insert(m_folded.end(), foldedUser.begin(), foldedUser.end());
+    }
+    // All rows in one insertion: a box told of 10 000 rows one by one relays
+    // itself out 10 000 times.
+    m_source->invisibleRootItem()->appendRows(builtIn + user);
+}
+
+int PresetList::SourceRowOf(int presetIndex) const
+{
+    for (int row = 0; row < m_source->rowCount(); ++row) {
+        const QVariant data = m_source->item(row)->data(PresetIndexRole);
+        if (data.isValid() && data.toInt() == presetIndex)
+            return row;
+    }
+    return -1;
+}
+
+int PresetList::BoxRowOf(int presetIndex) const
+{
+    const int sourceRow = SourceRowOf(presetIndex);
+    if (sourceRow < 0)
+        return -1;
+    return m_filter->mapFromSource(m_source->index(sourceRow, 0)).row();
+}
+
+int PresetList::PresetIndexAt(int boxRow) const
+{
+    if (boxRow < 0 || boxRow >= m_filter->rowCount())
+        return -1;
+    const QVariant data = m_filter->index(boxRow, 0).data(PresetIndexRole);
+    bool ok = false;
+    const int index = data.toInt(&ok);
+    return data.isValid() && ok ? index : -1;
+}
+
+QString PresetList::CurrentName() const
+{
+    const int row = m_box->currentIndex();
+    if (row < 0)
+        return QString();
+    return m_filter->index(row, 0).data(NameRole).toString();
+}
+
+void PresetList::UpdateRowText(int sourceRow)
+{
+    QStandardItem* item = m_source->item(sourceRow);
+    const QString name = item->data(NameRole).toString();
+    const bool modified = item->data(PresetIndexRole).toInt() == m_modifiedIndex;
+    item->setText(modified ? Translate(MODIFIED_MARK).arg(name) : name);
+}
+
+void PresetList::SetName(int presetIndex, const QString& name)
+{
+    const int row = SourceRowOf(presetIndex);
+    if (row < 0)
+        return;
+    QStandardItem* item = m_source->item(row);
+    item->setData(name, NameRole);
+    m_folded[size_t(row)] = SearchText(name, item->data(SummaryRole).toString());
+    UpdateRowText(row);
+}
+
+void PresetList::SetSummary(int presetIndex, const QString& summary)
+{
+    const int row = SourceRowOf(presetIndex);
+    if (row < 0)
+        return;
+    QStandardItem* item = m_source->item(row);
+    if (item->data(SummaryRole).toString() == summary)
+        return;
+    item->setData(summary, SummaryRole);
+    item->setToolTip(summary);
+    m_folded[size_t(row)] = SearchText(item->data(NameRole).toString(), summary);
+}
+
+void PresetList::SetModified(int presetIndex)
+{
+    if (presetIndex == m_modifiedIndex)
+        return;
+    const int before = SourceRowOf(m_modifiedIndex);
+    m_modifiedIndex = presetIndex;
+    if (before >= 0)
+        UpdateRowText(before);
+    const int now = SourceRowOf(presetIndex);
+    if (now >= 0)
+        UpdateRowText(now);
+}
+
+void PresetList::Retranslate()
+{
+    for (int row = 0; row < m_source->rowCount(); ++row) {
+        QStandardItem* item = m_source->item(row);
+        const QVariant heading = item->data(HEADING_ROLE);
+        if (heading.isValid())
+            item->setText(Translate(heading.toInt() == BuiltInHeading ? BUILT_IN_HEADING : USER_HEADING));
+        else {
+            UpdateRowText(row);
+            if (item->data(UserPresetRole).toBool())
+                item->setData(Translate(USER_HEADING), Qt::AccessibleDescriptionRole);
+        }
+    }
+    m_filterEdit->setPlaceholderText(Translate(QT_TRANSLATE_NOOP("PresetDialog", "Type to filter")));
+}
+
+QString PresetList::FilterText() const
+{
+    return m_filterEdit->text();
+}
+
+void PresetList::SetFilterText(const QString& text)
+{
+    m_filterEdit->setText(text); // applied by textChanged
+}
+
+void PresetList::ApplyFilter()
+{
+    const QString needle = Folded(m_filterEdit->text().trimmed());
+    std::vector<char> accepted;
+    if (!needle.isEmpty()) {
+        const int current = m_box->currentIndex();
+        const int currentSource = current < 0 ? -1 : m_filter->mapToSource(m_filter->index(current, 0)).row();
+        const int rows = m_source->rowCount();
+        accepted.assign(size_t(rows), 0);
+        int heading = -1;
+        for (int row = 0; row < rows; ++row) {
+            if (m_folded[size_t(row)].isEmpty()) { // a heading
+                heading = row;
+                continue;
+            }
+            const bool keep = row == currentSource || m_folded[size_t(row)].contains(needle);
+            if (keep) {
+                accepted[size_t(row)] = 1;
+                if (heading >= 0)
+                    accepted[size_t(heading)] = 1;
+            }
+        }
+    }
+    {
+        // Rows before the current one come and go; the current preset stays
+        // current and must not be loaded again.
+        const QSignalBlocker quiet(m_box);
+        m_filter->SetAccepted(std::move(accepted));
+    }
+    // Return in the popup picks the first preset that matches.
+    QAbstractItemView* view = m_box->view();
+    if (!needle.isEmpty() && view) {
+        for (int row = 0; row < m_filter->rowCount(); ++row) {
+            const QModelIndex index = m_filter->index(row, 0);
+            if (!(index.flags() & Qt::ItemIsEnabled))
+                continue;
+            const int sourceRow = m_filter->mapToSource(index).row();
+            if (sourceRow >= 0 && m_folded[size_t(sourceRow)].contains(needle)) {
+                view->setCurrentIndex(index);
+                break;
+            }
+        }
+    }
+}
+
+void PresetList::PlaceFilterEdit(QWidget* popup)
+{
+    auto* layout = qobject_cast<QBoxLayout*>(popup->layout());
+    if (!layout || layout->indexOf(m_filterEdit) == 0)
+        return;
+    layout->removeWidget(m_filterEdit);
+    layout->insertWidget(0, m_filterEdit);
+}
+
+bool PresetList::ForwardKeyToFilter(QEvent* event)
+{
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && !m_filterEdit->text().isEmpty()) {
+        m_filterEdit->clear();
+        return true;
+    }
+    if (IsTextKey(*key) || (key->key() == Qt::Key_Backspace && !m_filterEdit->text().isEmpty())) {
+        QCoreApplication::sendEvent(m_filterEdit, key);
+        return true;
+    }
+    return false;
+}
+
+bool PresetList::eventFilter(QObject* watched, QEvent* event)
+{
+    bool handled = false;
+    GuardSlot("PresetList::eventFilter", [&] {
+        QWidget* popup = m_filterEdit ? m_filterEdit->parentWidget() : nullptr;
+        if (watched == popup && event->type() == QEvent::Show) {
+            PlaceFilterEdit(popup);
+            QWidget* view = m_box->view();
+            if (view != m_hookedView) {
+                view->installEventFilter(this);
+                m_hookedView = view;
+            }
+            // The box sized its popup for the view alone; the field comes on top.
+            const int extra = m_filterEdit->sizeHint().height();
+            QRect area = popup->geometry();
+            const QScreen* screen = popup->screen();
+            const QRect available = screen ? screen->availableGeometry() : QRect();
+            if (available.isNull() || area.top() - extra >= available.top())
+                area.setTop(area.top() - extra);
+            else
+                area.setBottom(area.bottom() + extra);
+            popup->setGeometry(area);
+        } else if (watched == popup && event->type() == QEvent::Hide) {
+            // Later: the box reads the picked row after hiding its popup.
+            QTimer::singleShot(0, this, [this] {
+                GuardSlot("PresetList::ClearFilter", [this] {
+                    if (m_filterEdit && !m_box->view()->isVisible())
+                        m_filterEdit->clear();
+                });
+            });
+        } else if (event->type() == QEvent::ShortcutOverride && watched == m_hookedView) {
+            // The popup takes Escape as a shortcut to close itself before the
+            // key reaches the view; while there is a filter to clear, it is ours.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && !m_filterEdit->text().isEmpty()) {
+                key->accept();
+                handled = true;
+            }
+        } else if (event->type() == QEvent::KeyPress && watched == m_hookedView) {
+            handled = ForwardKeyToFilter(event);
+        } else if (event->type() == QEvent::KeyPress && watched == m_filterEdit) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // The list picks; the field only filters.
+                QCoreApplication::sendEvent(m_box->view(), key);
+                handled = true;
+                break;
+            case Qt::Key_Escape:
+                if (m_filterEdit->text().isEmpty())
+                    m_box->hidePopup();
+                else
+                    m_filterEdit->clear();
+                handled = true;
+                break;
+            default: break;
+            }
+        } else if (event->type() == QEvent::KeyPress && watched == m_box) {
+            // Typing on the closed list opens it on the filter, instead of
+            // loading one preset after another by their first letters.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsTextKey(*key) && m_box->count() > 0) {
+                m_box->showPopup();
+                QCoreApplication::sendEvent(m_filterEdit, key);
+                handled = true;
+            }
+        }
+    });
+    return handled;
+}
+
+} // namespace DialogDetail
+} // namespace Gui
+} // namespace Orvex

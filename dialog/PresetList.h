@@ -1,0 +1,96 @@
+#pragma once
+// The preset dialog's list: built-in and user presets under a heading each, a
+// marker on user presets, the "(modified)" mark of the loaded preset, and a
+// filter typed into the list's popup.
+#include <QObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QStandardItemModel;
+class QWidget;
+
+namespace Orvex {
+namespace Gui {
+namespace DialogDetail {
+
+class PresetFilterModel;
+
+class PresetList : public QObject
+{
+public:
+    // Data of a preset row besides its text. The index into the dialog's list
+    // is the row's item data (Qt::UserRole), as QComboBox::itemData reads it.
+    enum Role {
+        PresetIndexRole = Qt::UserRole,
+        NameRole = Qt::UserRole + 1,      // the name without the "(modified)" mark
+        UserPresetRole = Qt::UserRole + 2, // bool
+        SummaryRole = Qt::UserRole + 3,   // what the preset produces, one line
+    };
+
+    struct Row
+    {
+        int presetIndex = -1; // into the dialog's list
+        QString name;         // the list text
+        bool user = false;    // tagged as the user's
+        QString summary;
+    };
+
+    /// Takes over the box's model; the box owns the list (its Qt parent).
+    explicit PresetList(QComboBox* box);
+    ~PresetList() override;
+
+    /// Replaces the entries: built-in rows under "Built-in presets", user rows
+    /// under "My presets", each group in the order given. A group without rows
+    /// has no heading. Nothing is made current: the caller chooses.
+    void Fill(const std::vector<Row>& rows);
+    /// The box row of the preset, or -1 (hidden by the filter, or not listed).
+    int BoxRowOf(int presetIndex) const;
+    /// The preset index of a box row, or -1 for a heading or no row.
+    int PresetIndexAt(int boxRow) const;
+    /// The name of the box's current row without any mark.
+    QString CurrentName() const;
+
+    void SetName(int presetIndex, const QString& name);
+    void SetSummary(int presetIndex, const QString& summary);
+    /// Marks the preset's entry "(modified)"; -1 marks none.
+    void SetModified(int presetIndex);
+    /// The headings and the mark in the current language.
+    void Retranslate();
+
+    QString FilterText() const;
+    /// Keeps the presets whose name or summary holds the text, compared case-
+    /// and accent-insensitively. The current preset always stays, so that
+    /// filtering never loads another preset.
+    void SetFilterText(const QString& text);
+    /// The filter field at the top of the list's popup (exists from construction).
+    QLineEdit* FilterEdit() const { return m_filterEdit; }
+
+    /// The text as the filter compares it: decomposed, marks dropped, case folded.
+    static QString Folded(const QString& text);
+    static QString SearchText(const QString& name, const QString& summary);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyFilter();
+    void PlaceFilterEdit(QWidget* popup);
+    int SourceRowOf(int presetIndex) const;
+    void UpdateRowText(int sourceRow);
+    bool ForwardKeyToFilter(QEvent* event);
+
+    QComboBox* m_box;                  // owns this
+    QStandardItemModel* m_source;      // owned (Qt child)
+    PresetFilterModel* m_filter;       // owned (Qt child); the box's model
+    QPointer<QLineEdit> m_filterEdit;  // owned by the box's popup
+    QPointer<QWidget> m_hookedView;    // the popup's view whose keys feed the filter
+    std::vector<QString> m_folded;     // per row of m_source: SearchText, empty for a heading
+    int m_modifiedIndex = -1;
+};
+
+} // namespace DialogDetail
+} // namespace Gui
+} // namespace Orvex

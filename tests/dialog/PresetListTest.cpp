@@ -1,0 +1,225 @@
+// The preset list of the dialog: built-in and user presets under headings that
+// keys pass over, the user-preset marker, and the filter typed into the list.
+#include "ActionsTestSupport.h"
+
+#include "PresetDialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ActionsTest;
+using DialogTest::Items;
+using Orvex::Conf::ConstPresetPtr;
+using Orvex::Conf::IPreset;
+
+namespace {
+
+const char* const kStart = "mp4-h264-720p";
+
+// A user preset with a built-in preset's settings.
+ConstPresetPtr UserCopy(const std::string& builtInId, const std::string& id, const std::string& name)
+{
+    const ConstPresetPtr origin = BuiltIn(builtInId);
+    return Orvex::Conf::Preset::Create(origin->GetPresetData(), id, name, origin->GetShortName(),
+                                       {IPreset::KEY_USER_PRESET});
+}
+
+struct ListFixture : ::testing::Test
+{
+    HostSession host;
+    std::unique_ptr<Orvex::Gui::PresetDialog> dialog;
+
+    void Open(const std::vector<ConstPresetPtr>& users, const std::string& start = kStart)
+    {
+        for (const ConstPresetPtr& preset : users)
+            host.storage->SetPreset(preset);
+        dialog = host.Open(BuiltIn(start));
+    }
+    QComboBox* Box() const { return Child<QComboBox>(*dialog, "presetBox"); }
+    QLineEdit* FilterEdit() const { return dialog->findChild<QLineEdit*>(QStringLiteral("presetFilterEdit")); }
+    QStringList Shown() const { return Items(*Box()); }
+    bool PopupOpen() const { return Box()->view()->isVisible(); }
+};
+
+// Types the text as a keyboard sends it: QTest's own typing knows only ASCII.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        const int key = c.toUpper().unicode() <= 0xff ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QString BuiltInName(const std::string& id)
+{
+    return DialogTest::Text(BuiltIn(id)->GetName());
+}
+
+TEST_F(ListFixture, BuiltInAndUserPresetsSitUnderHeadingsThatTheArrowKeysPassOver)
+{
+    Open({UserCopy("mkv-h264-aac", "user-b", "Beta"), UserCopy("mp3-320", "user-a", "Alpha")});
+    QComboBox* box = Box();
+    const QStringList shown = Shown();
+    const int builtIns = int(DialogTest::BuiltInPresets().size());
+    ASSERT_EQ(shown.size(), builtIns + 4);
+    EXPECT_EQ(shown.front(), "Built-in presets");
+    EXPECT_EQ(shown.at(builtIns + 1), "My presets");
+    // The user's presets in the host's order (the storage's: by name).
+    EXPECT_EQ(shown.mid(builtIns + 2), (QStringList{"Alpha", "Beta"}));
+
+    for (const int heading : {0, builtIns + 1})
+        EXPECT_FALSE(box->model()->index(heading, 0).flags() & (Qt::ItemIsEnabled | Qt::ItemIsSelectable))
+            << shown.at(heading).toStdString();
+    // The marker: user presets carry an icon, built-in ones none.
+    EXPECT_TRUE(box->itemIcon(builtIns).isNull());
+    EXPECT_FALSE(box->itemIcon(builtIns + 2).isNull());
+    EXPECT_EQ(box->itemData(builtIns + 2, Qt::AccessibleDescriptionRole).toString(), "My presets");
+
+    // Down from the last built-in preset lands on the first user preset.
+    box->setFocus();
+    DialogTest::ChooseIndexWithKeys(box, builtIns);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->currentText(), "Alpha");
+    EXPECT_EQ(dialog->windowTitle(), "MP3 Settings");
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->currentIndex(), builtIns);
+    // Home goes to the first preset, not to the heading above it.
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(box->currentIndex(), 1);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->currentIndex(), 1);
+}
+
+TEST_F(ListFixture, WithoutUserPresetsThereIsNoUserHeading)
+{
+    Open({});
+    EXPECT_EQ(Shown().front(), "Built-in presets");
+    EXPECT_FALSE(Shown().contains("My presets"));
+    EXPECT_EQ(Box()->currentText(), BuiltInName(kStart));
+}
+
+struct FilterRow
+{
+    const char* test;
+    const char* listedName; // a user preset's name
+    const char* typed;
+    bool kept;
+};
+
+void PrintTo(const FilterRow& row, std::ostream* out)
+{
+    *out << row.test;
+}
+
+struct FilterTest : ListFixture, ::testing::WithParamInterface<FilterRow>
+{
+};
+
+TEST_P(FilterTest, TypingOnTheListKeepsThePresetsWhoseNameHoldsTheText)
+{
+    const FilterRow& row = GetParam();
+    Open({UserCopy("mp3-320", "user-x", row.listedName), UserCopy("mp3-320", "user-other", "Zzyzx")});
+    QComboBox* box = Box();
+    const QString start = box->currentText();
+    box->setFocus();
+    Type(box, QString::fromUtf8(row.typed));
+
+    ASSERT_TRUE(PopupOpen()) << "typing on the list opens it";
+    EXPECT_EQ(FilterEdit()->text(), QString::fromUtf8(row.typed));
+    EXPECT_EQ(Shown().contains(QString::fromUtf8(row.listedName)), row.kept) << Shown().join(" | ").toStdString();
+    EXPECT_FALSE(Shown().contains("Zzyzx"));
+    EXPECT_EQ(Shown().contains("My presets"), row.kept) << "a heading goes with its last preset";
+    // The loaded preset stays listed and loaded, whatever is typed.
+    EXPECT_EQ(box->currentText(), start);
+    EXPECT_EQ(dialog->windowTitle(), "MP4 Settings");
+    box->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FilterTest,
+    ::testing::Values(FilterRow{"plain_part_of_the_name", "Holiday clips", "day cl", true},
+                      FilterRow{"other_case", "Holiday Clips", "HOLIDAY", true},
+                      FilterRow{"plain_text_finds_accented_name", u8"Café crème", "cafe creme", true},
+                      FilterRow{"accented_text_finds_plain_name", "Resume export", u8"résumé", true},
+                      FilterRow{"decomposed_accent_finds_composed", u8"Noël", u8"noe\u0308l", true},
+                      FilterRow{"german_capital_umlaut", u8"Übersicht", u8"über", true},
+                      FilterRow{"cjk_part", u8"高清视频 存档", u8"视频", true},
+                      FilterRow{"right_to_left_part", u8"ترميز فيديو", u8"فيديو", true},
+                      FilterRow{"hebrew_no_match", u8"שמירה", u8"ערוץ", false},
+                      FilterRow{"text_not_in_the_name", "Holiday clips", "winter", false}),
+    [](const ::testing::TestParamInfo<FilterRow>& info) { return std::string(info.param.test); });
+
+TEST_F(ListFixture, TheFilterFindsBuiltInPresetsAndReturnLoadsTheFirstMatch)
+{
+    Open({UserCopy("mp3-320", "user-a", "Voice memo")});
+    QComboBox* box = Box();
+    box->setFocus();
+    QTest::keyClicks(box, "mkv");
+    ASSERT_TRUE(PopupOpen());
+    const QStringList shown = Shown();
+    EXPECT_TRUE(shown.contains(BuiltInName("mkv-h264-aac"))) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.contains("Voice memo"));
+    EXPECT_FALSE(shown.contains(BuiltInName("avi-mpeg4-mp3")));
+
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    DialogTest::Settle();
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(box->currentText(), BuiltInName("mkv-h264-aac"));
+    EXPECT_EQ(dialog->windowTitle(), "MKV Settings");
+    // Closed, the list is whole again.
+    EXPECT_TRUE(FilterEdit()->text().isEmpty());
+    EXPECT_TRUE(Items(*box).contains("Voice memo"));
+}
+
+TEST_F(ListFixture, EscapeClearsTheFilterFirstAndClosesTheListSecondWithoutCancelling)
+{
+    Open({UserCopy("mp3-320", "user-a", "Voice memo")});
+    QComboBox* box = Box();
+    const int whole = box->count();
+    box->setFocus();
+    QTest::keyClicks(box, "voice");
+    ASSERT_TRUE(PopupOpen());
+    ASSERT_LT(box->count(), whole);
+
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    EXPECT_TRUE(FilterEdit()->text().isEmpty());
+    EXPECT_TRUE(PopupOpen()) << "the first Escape only clears the filter";
+    EXPECT_EQ(box->count(), whole);
+
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    DialogTest::Settle();
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_TRUE(dialog->isVisible()) << "Escape in the list does not cancel the dialog";
+    EXPECT_EQ(box->currentText(), BuiltInName(kStart));
+}
+
+TEST_F(ListFixture, BackspaceWidensTheFilterAgain)
+{
+    Open({UserCopy("mp3-320", "user-a", "Voice memo"), UserCopy("mp3-320", "user-b", "Voice over")});
+    QComboBox* box = Box();
+    box->setFocus();
+    QTest::keyClicks(box, "voice m");
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_FALSE(Shown().contains("Voice over"));
+    QTest::keyClick(box->view(), Qt::Key_Backspace);
+    QTest::keyClick(box->view(), Qt::Key_Backspace);
+    EXPECT_EQ(FilterEdit()->text(), "voice");
+    EXPECT_TRUE(Shown().contains("Voice over"));
+    EXPECT_TRUE(Shown().contains("Voice memo"));
+    box->hidePopup();
+}
+
+} // namespace
