@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>إعدادات هذا الإعداد المسبق متعارضة فيما بينها.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (معدّل)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>الإعدادات المسبقة المضمّنة</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>إعداداتي المسبقة</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>اكتب للتصفية</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>Die Einstellungen dieser Voreinstellung widersprechen einander.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (geändert)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Mitgelieferte Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Meine Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Zum Filtern tippen</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

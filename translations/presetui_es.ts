@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>Los ajustes de este preajuste se contradicen entre sí.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modificado)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Preajustes integrados</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Mis preajustes</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Escriba para filtrar</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

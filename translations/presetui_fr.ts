@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>Les paramètres de ce préréglage se contredisent.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modifié)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Préréglages intégrés</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Mes préréglages</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Tapez pour filtrer</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

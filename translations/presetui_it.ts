@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>Le impostazioni di questa preimpostazione si contraddicono a vicenda.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modificato)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Preimpostazioni integrate</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Le mie preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Digita per filtrare</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>このプリセットの設定は互いに矛盾しています。</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (変更済み)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>組み込みプリセット</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>マイプリセット</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>入力して絞り込み</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

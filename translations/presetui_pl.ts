@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>Parametry tego ustawienia wstępnego wzajemnie się wykluczają.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (zmieniony)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Wbudowane ustawienia wstępne</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Moje ustawienia wstępne</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Wpisz, aby filtrować</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

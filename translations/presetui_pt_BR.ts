@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>As configurações desta predefinição se contradizem.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modificado)</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Predefinições integradas</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Minhas predefinições</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Digite para filtrar</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>Параметры этой предустановки противоречат друг другу.</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>Встроенные предустановки</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>Мои предустановки</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>Введите текст для фильтра</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

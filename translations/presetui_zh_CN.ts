@@ -287,6 +287,22 @@
         <source>The settings of this preset contradict each other.</source>
         <translation>此预设的设置相互矛盾。</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1（已修改）</translation>
+    </message>
+    <message>
+        <source>Built-in presets</source>
+        <translation>内置预设</translation>
+    </message>
+    <message>
+        <source>My presets</source>
+        <translation>我的预设</translation>
+    </message>
+    <message>
+        <source>Type to filter</source>
+        <translation>键入以筛选</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

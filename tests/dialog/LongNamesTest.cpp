@@ -126,7 +126,7 @@ TEST_F(LongNamesTest, ALongNameKeepsTheDialogsWidthAndShowsWholeInAPlainToolTip)
 
     // A name that fits needs no tool tip.
     box->setFocus();
-    DialogTest::ChooseIndexWithKeys(box, 0);
+    DialogTest::ChooseIndexWithKeys(box, 1); // the first built-in preset, below its heading
     EXPECT_EQ(ToolTipAt(box, box->rect().center()), QString());
     QToolTip::hideText();
 }
