@@ -104,8 +104,44 @@ void BM_StrictRead_JsonParse(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
 
+// A preset-shaped tree (streams of settings a few levels deep) or a chain of
+// nested nodes: copying, comparing and destroying it. Items are nodes.
+Property Shaped(int64_t depth, int64_t width)
+{
+    Property root("preset");
+    std::vector<Property*> level{&root};
+    for (int64_t d = 0; d < depth; ++d) {
+        std::vector<Property*> next;
+        for (Property* node : level) {
+            for (int64_t w = 0; w < width; ++w) {
+                node->SetChild("v" + std::to_string(w), w);
+                node->SetChild("n" + std::to_string(w));
+            }
+            // Taken once the node has all its children: a later one may move them.
+            for (int64_t w = 0; w < width; ++w)
+                next.push_back(&(*node)["n" + std::to_string(w)]);
+        }
+        level = std::move(next);
+    }
+    return root;
+}
+
+void BM_CopyCompareDestroy(benchmark::State& state)
+{
+    const Property tree = Shaped(state.range(0), state.range(1));
+    int64_t nodes = 0;
+    for (const Property* node = &tree; node; node = node->Count() ? &(*node)[node->Count() - 1] : nullptr)
+        ++nodes;
+    for (auto _ : state) {
+        Property copy(tree);
+        benchmark::DoNotOptimize(copy == tree);
+    }
+    state.counters["depth"] = double(nodes);
+}
+
 } // namespace
 
+BENCHMARK(BM_CopyCompareDestroy)->Args({4, 6})->Args({100, 1})->Args({100000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetChild_Build)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lookup)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetChild_Replace)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -94,6 +94,28 @@ struct OwnMoves {
     OwnMoves() { t_ownMoves = true; }
     ~OwnMoves() { t_ownMoves = previous; }
 };
+
+// Copies, comparisons and destructions recurse over the levels of a tree up
+// to this depth (the common case, without a heap allocation) and go on with
+// an explicit stack below it: a tree built in code may be deeper than any
+// stack, and no text form limits it.
+constexpr int kRecursionLimit = 256;
+// Initial-exec: read as plainly as a global, where the default model of a
+// shared library calls into the loader at every use.
+#if defined(__GNUC__) && defined(__ELF__)
+#define ORVEX_FAST_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define ORVEX_FAST_TLS
+#endif
+thread_local int t_copyDepth ORVEX_FAST_TLS = 0;
+thread_local int t_compareDepth ORVEX_FAST_TLS = 0;
+thread_local int t_destroyDepth ORVEX_FAST_TLS = 0;
+
+struct DepthScope {
+    int& depth;
+    explicit DepthScope(int& counter) : depth(counter) { ++depth; }
+    ~DepthScope() { --depth; }
+};
 } // namespace
 
 struct Property::ChildIndex {
@@ -446,9 +468,82 @@ Property::Property(std::string name, const char* value)
 Property::Property(std::string name, std::string value) : m_name(std::move(name)), m_value(std::move(value)) {}
 Property::Property(std::string name, const RatioValue& value) : m_name(std::move(name)), m_value(value) {}
 Property::Property(std::string name, Int64Tag, int64_t value) : m_name(std::move(name)), m_value(value) {}
-Property::Property(const Property& other) = default;
+namespace {
+// A value with its children left out, copied straight into its place.
+template <class Value, class List>
+Value WithoutChildren(const Value& value)
+{
+    if (std::holds_alternative<List>(value))
+        return Value();
+    return value;
+}
+} // namespace
+
+Property::Property(const Property& other)
+    : m_name(other.m_name), m_value(WithoutChildren<decltype(m_value), ChildList>(other.m_value))
+{
+    const ChildList* children = std::get_if<ChildList>(&other.m_value);
+    if (!children)
+        return;
+    if (t_copyDepth < kRecursionLimit) {
+        DepthScope scope(t_copyDepth);
+        m_value.emplace<ChildList>(*children);
+        return;
+    }
+    // Level by level: each child is made by its name first, in storage
+    // reserved at once so that the pairs below stay valid.
+    std::vector<std::pair<Property*, const Property*>> pending{{this, &other}};
+    while (!pending.empty()) {
+        const auto [target, source] = pending.back();
+        pending.pop_back();
+        const ChildList* from = std::get_if<ChildList>(&source->m_value);
+        if (!from) {
+            target->m_value = source->m_value;
+            continue;
+        }
+        ChildList& to = target->m_value.emplace<ChildList>();
+        to.items.reserve(from->items.size());
+        for (const Property& child : from->items)
+            to.Emplace(std::string(child.m_name));
+        for (size_t i = 0; i < from->items.size(); ++i)
+            pending.emplace_back(&to.items[i], &from->items[i]);
+    }
+}
+
 Property::Property(Property&& other) noexcept = default;
-Property::~Property() = default;
+
+Property::~Property()
+{
+    auto* list = std::get_if<ChildList>(&m_value);
+    if (!list || list->items.empty())
+        return;
+    if (t_destroyDepth < kRecursionLimit) {
+        DepthScope scope(t_destroyDepth);
+        list->items.clear();
+        return;
+    }
+    // Below the limit every node is emptied before it goes: its children wait
+    // in a list of their own instead of on the stack.
+    try {
+        std::vector<Property> pending;
+        pending.reserve(list->items.size());
+        for (Property& child : list->items)
+            pending.push_back(std::move(child));
+        list->items.clear();
+        while (!pending.empty()) {
+            Property node(std::move(pending.back()));
+            pending.pop_back();
+            if (auto* children = std::get_if<ChildList>(&node.m_value)) {
+                for (Property& child : children->items)
+                    pending.push_back(std::move(child));
+                children->items.clear();
+            }
+        }
+    } catch (...) {
+        // Out of memory for the list: the children go the recursive way.
+        list->items.clear();
+    }
+}
 
 Property Property::MakeArray(std::string name)
 {
@@ -780,6 +875,31 @@ bool Property::operator==(const Property& other) const
 {
     if (m_value.index() != other.m_value.index())
         return false;
+    if (std::holds_alternative<ChildList>(m_value) && t_compareDepth >= kRecursionLimit) {
+        // Deeper levels pair by pair from a list instead of the stack.
+        std::vector<std::pair<const Property*, const Property*>> pending{{this, &other}};
+        while (!pending.empty()) {
+            const auto [a, b] = pending.back();
+            pending.pop_back();
+            if (a->m_value.index() != b->m_value.index())
+                return false;
+            const ChildList* mine = std::get_if<ChildList>(&a->m_value);
+            if (!mine) {
+                if (!(*a == *b)) // a scalar: no recursion
+                    return false;
+                continue;
+            }
+            const ChildList& theirs = std::get<ChildList>(b->m_value);
+            if (mine->items.size() != theirs.items.size())
+                return false;
+            for (size_t i = 0; i < mine->items.size(); ++i) {
+                if (mine->items[i].m_name != theirs.items[i].m_name)
+                    return false;
+                pending.emplace_back(&mine->items[i], &theirs.items[i]);
+            }
+        }
+        return true;
+    }
     switch (Type()) {
     case PropertyTypes::Empty: return true;
     case PropertyTypes::Bool: return std::get<bool>(m_value) == std::get<bool>(other.m_value);
@@ -792,6 +912,7 @@ bool Property::operator==(const Property& other) const
         const Children& theirs = std::get<ChildList>(other.m_value).items;
         if (mine.size() != theirs.size())
             return false;
+        DepthScope scope(t_compareDepth);
         for (size_t i = 0; i < mine.size(); ++i) {
             if (mine[i].m_name != theirs[i].m_name || mine[i] != theirs[i])
                 return false;

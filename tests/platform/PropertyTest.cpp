@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "Property.h"
+#include "PropertySerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -461,3 +462,71 @@ TEST_F(WideNode, DuplicatesAndRemovalsKeepFirstMatch)
     ExpectLookupsMatchTheChildren("earlier duplicate renamed away");
 }
 } // namespace
+
+namespace {
+
+// A chain of nested Arrays built in code, as deep as no file may be; each
+// level also holds a scalar and, every tenth, enough siblings for a name index.
+Orvex::Core::Property DeepChain(size_t depth, int64_t leaf)
+{
+    Orvex::Core::Property root("root");
+    Orvex::Core::Property* node = &root;
+    for (size_t level = 0; level < depth; ++level) {
+        node->SetChild("level", int64_t(level));
+        if (level % 10 == 0) {
+            for (int sibling = 0; sibling < 20; ++sibling)
+                node->SetChild("s" + std::to_string(sibling), sibling);
+        }
+        node = &node->SetChild("next");
+    }
+    node->SetChild("leaf", leaf);
+    return root;
+}
+
+Orvex::Core::Property& Deepest(Orvex::Core::Property& root)
+{
+    Orvex::Core::Property* node = &root;
+    while (node->ChildExists("next"))
+        node = &(*node)["next"];
+    return *node;
+}
+
+} // namespace
+
+// Copying, comparing, assigning and destroying work at any depth (a recursion
+// on the depth overflowed the stack at about 100 000 levels); only the text
+// form refuses what no reader would take back.
+TEST(Property, TreesOfAnyDepthCopyCompareAndGoWithoutRecursion)
+{
+    constexpr size_t kDepth = 200000;
+    Orvex::Core::Property deep = DeepChain(kDepth, 7);
+    {
+        Orvex::Core::Property copy(deep);
+        EXPECT_TRUE(copy == deep);
+        EXPECT_EQ(Deepest(copy)["leaf"].GetInt64(), 7);
+        Deepest(copy)["leaf"] = int64_t(8);
+        EXPECT_TRUE(copy != deep) << "a difference at the bottom is seen";
+        EXPECT_EQ(Deepest(deep)["leaf"].GetInt64(), 7) << "the copy is independent";
+
+        // Lookups by name in the copied wide levels use their own index.
+        EXPECT_EQ(copy["s19"].GetInt64(), 19);
+        EXPECT_EQ(copy["next"]["next"]["next"]["next"]["next"]["next"]["next"]["next"]["next"]["next"]["s5"].GetInt64(),
+                  5);
+
+        Orvex::Core::Property assigned("other");
+        assigned = deep;
+        EXPECT_EQ(assigned.Name(), "root");
+        EXPECT_TRUE(assigned == deep);
+        Orvex::Core::Property data("kept");
+        data.CopyDataFrom(deep);
+        EXPECT_EQ(data.Name(), "kept");
+        EXPECT_TRUE(data["next"] == deep["next"]);
+    } // the copies go here
+    EXPECT_TRUE(deep == DeepChain(kDepth, 7));
+    EXPECT_FALSE(deep == DeepChain(kDepth - 1, 7)) << "one level less";
+
+    std::string text;
+    EXPECT_THROW(Orvex::Core::PropertySerializer::Serialize(deep, Orvex::Core::DataOutputString::Create(&text), true),
+                 Orvex::Core::PropertyException);
+    EXPECT_TRUE(text.empty()) << "nothing of a refused tree is written";
+}
