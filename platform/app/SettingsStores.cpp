@@ -42,6 +42,56 @@ QString NormalizedKey(const std::string& key)
     return QString::fromStdString(key).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
+// What QSettings reads without a complaint although a rewrite would change
+// it: bytes that are no text (NUL, control characters, no UTF-8), a quote
+// left open, and a line that is neither blank, a ';' comment, a section nor
+// key=value (QSettings drops it). A line that ends in a backslash continues
+// on the next one.
+bool HasLineQSettingsWouldLose(const QByteArray& bytes)
+{
+    QByteArray text = bytes;
+    if (text.startsWith("\xef\xbb\xbf"))
+        text.remove(0, 3);
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7f)
+            return true;
+    }
+    if (QString::fromUtf8(text).toUtf8() != text)
+        return true;
+    bool continued = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const bool wasContinued = continued;
+        int trailing = 0;
+        while (trailing < line.size() && line[line.size() - 1 - trailing] == '\\')
+            ++trailing;
+        continued = trailing % 2 == 1;
+        if (wasContinued)
+            continue; // the rest of a value
+        // ';' only: QSettings reads "#..." as a key like any other.
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']'))
+                return true;
+            continue;
+        }
+        if (!line.contains('='))
+            return true;
+        bool quoted = false;
+        for (int i = 0; i < line.size(); ++i) {
+            if (line[i] == '\\')
+                ++i; // an escaped character
+            else if (line[i] == '"')
+                quoted = !quoted;
+        }
+        if (quoted && !continued)
+            return true;
+    }
+    return false;
+}
+
 void WarnEmptyKey(const std::string& where)
 {
     LOG(WARNING) << "refusing a setting with an empty key" << where;
@@ -162,6 +212,10 @@ private:
             return;
         }
         const QByteArray bytes = file.readAll();
+        if (HasLineQSettingsWouldLose(bytes)) {
+            EnterSessionOnly("is malformed");
+            return;
+        }
         QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvex-settings-check-XXXXXX.ini"));
         if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
             LOG(WARNING) << "cannot check the settings file '" << m_path.toStdString()

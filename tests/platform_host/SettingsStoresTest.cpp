@@ -234,3 +234,48 @@ TEST(IniSettingsStore, APathThatIsNoRegularFileIsNeverReadNorReplaced)
             << log.Dump();
     }
 }
+
+// What QSettings itself reads without a complaint but would change on the
+// next write: each such file is left as it is, the unrelated setting beside
+// the fault included, and reported once. Files it writes itself, with
+// continued lines, quotes and comments, are written as before.
+TEST(IniSettingsStore, FilesThatQSettingsWouldChangeOnAWriteAreLeftAlone)
+{
+    const QByteArray other = "[Other]\nuserKey=keep me\n";
+    struct Row {
+        const char* name;
+        QByteArray content;
+        bool malformed;
+    };
+    const Row rows[] = {
+        {"binary content", QByteArray("[General]\nshowAdvancedSettings=false\n") + QByteArray("\x01\x02\x00\x03", 4) +
+                               "junk\n" + other,
+         true},
+        {"an unbalanced quote", "[General]\nname=\"open\n" + other, true},
+        {"a line without '='", "[General]\njust a line\n" + other, true},
+        {"a '#' line without '='", "# not a comment to QSettings\n" + other, true},
+        {"bytes that are no UTF-8", "[General]\nname=caf\xe9\n" + other, true},
+        {"a section left open", "[General\n" + other, true},
+        {"a quoted value with an escaped quote", "[General]\nname=\"a \\\"b\\\" c\"\n" + other, false},
+        {"a value continued on the next line", "[General]\nname=a \\\n  b\n" + other, false},
+        {"a ';' comment and blank lines", "; written by hand\n\n[General]\nx=1\n\n" + other, false},
+    };
+    for (const Row& row : rows) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.path() + "/settings.ini";
+        WriteFile(path, row.content);
+        LogCapture log;
+        auto store = Platform::CreateIniSettingsManager(path.toStdString());
+        store->WriteBool("showAdvancedSettings", true);
+        EXPECT_TRUE(store->ReadBool("showAdvancedSettings", false)) << row.name << ": kept for the session at least";
+        if (row.malformed) {
+            EXPECT_EQ(ReadFile(path), row.content) << row.name;
+            EXPECT_EQ(log.CountContaining(MalformedReport(path)), 1) << row.name << "\n" << log.Dump();
+        } else {
+            EXPECT_NE(ReadFile(path), row.content) << row.name << ": a good file is written";
+            EXPECT_TRUE(ReadFile(path).contains("userKey=keep me")) << row.name;
+            EXPECT_EQ(log.CountContaining("malformed"), 0) << row.name << "\n" << log.Dump();
+        }
+    }
+}
