@@ -250,13 +250,18 @@ bool Remove(const QByteArray& path, std::string& error)
 
 std::string Display(const QByteArray& path)
 {
-    const QString decoded = QString::fromUtf8(path);
-    if (decoded.toUtf8() == path)
+    // Control characters too: a name holding a line break would split the
+    // log line, an escape sequence reach the terminal.
+    const bool control = std::any_of(path.begin(), path.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    const bool utf8 = QString::fromUtf8(path).toUtf8() == path;
+    if (utf8 && !control)
         return path.toStdString();
     std::string shown;
     for (const char c : path) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
+        if ((byte >= 0x20 && byte < 0x7f) || (utf8 && byte >= 0x80)) {
             shown.push_back(c);
         } else {
             static const char digits[] = "0123456789abcdef";

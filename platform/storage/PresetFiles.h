@@ -60,7 +60,8 @@ void WriteAtomically(const QByteArray& directory, const QByteArray& fileName, co
 /// Removes the file or link at path; false with the reason in error otherwise.
 bool Remove(const QByteArray& path, std::string& error);
 
-/// A path for log lines and messages: UTF-8 as it is, other bytes as \xNN.
+/// A path for log lines and messages: UTF-8 as it is, control characters and
+/// bytes that are not UTF-8 as \xNN.
 std::string Display(const QByteArray& path);
 
 /// Test seam: called with the descriptor of every new temporary file before

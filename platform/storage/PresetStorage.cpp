@@ -17,6 +17,8 @@
 #include <glog/logging.h>
 #include <map>
 #include <set>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace Orvex {
 namespace ClientAPI {
@@ -159,6 +161,7 @@ struct PresetStorage::Private
 
     QByteArray PathOf(const QByteArray& name) const { return nativeDirectory + '/' + name; }
     void Load();
+    void KeepNamesUnique();
     Conf::PresetPtr ReadPreset(const QByteArray& path, std::string& problem) const;
     Occupant Inspect(const QByteArray& path, const std::string& id, std::string& reason) const;
     QByteArray ChooseFile(const std::string& id, std::vector<std::pair<QByteArray, std::string>>& passedOver,
@@ -188,35 +191,122 @@ Conf::PresetPtr PresetStorage::Private::ReadPreset(const QByteArray& path, std::
     return nullptr;
 }
 
+namespace {
+
+// Problems of one kind met while loading: the first few are named, one line
+// each; the rest are counted, so a folder of junk gives a few lines, not one
+// per file.
+class ProblemReport
+{
+public:
+    explicit ProblemReport(std::string summary) : m_summary(std::move(summary)) {}
+    ~ProblemReport()
+    {
+        if (m_count > MAX_NAMED)
+            LOG(WARNING) << m_count - MAX_NAMED << " more " << m_summary << " (" << m_count << " in all)";
+    }
+    ProblemReport(const ProblemReport&) = delete;
+    ProblemReport& operator=(const ProblemReport&) = delete;
+
+    // The line of one problem, made only when it is shown.
+    template <class Line>
+    void Add(const Line& line)
+    {
+        if (++m_count <= MAX_NAMED)
+            LOG(WARNING) << line();
+    }
+
+private:
+    static constexpr size_t MAX_NAMED = 5;
+    std::string m_summary;
+    size_t m_count = 0;
+};
+
+// The modification time of a file in nanoseconds, or 0 when it cannot be read.
+int64_t ModifiedTime(const QByteArray& path)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return 0;
+    return int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+} // namespace
+
 void PresetStorage::Private::Load()
 {
     std::string error;
     const std::vector<QByteArray> names =
         PresetFiles::ListNames(nativeDirectory, QByteArray::fromStdString(FILE_SUFFIX), error);
+    const std::string shownDirectory = PresetFiles::Display(nativeDirectory);
     if (!error.empty())
-        LOG(WARNING) << "cannot list the preset directory '" << PresetFiles::Display(nativeDirectory) << "': " << error;
-    for (const QByteArray& name : names) {
-        const QByteArray path = PathOf(name);
-        std::string problem;
-        const Conf::PresetPtr preset = ReadPreset(path, problem);
-        if (!preset) {
-            // The file stays as it is: it may be repairable, or newer than we are.
-            LOG(WARNING) << "skipping unreadable preset file '" << PresetFiles::Display(path) << "': " << problem;
-            continue;
-        }
-        const std::string id = preset->GetId();
-        const auto existing = entries.find(id);
-        if (existing != entries.end()) {
-            // Two files claim one id (a copied file); the one at the id's own
-            // file name wins, as that is the one a write would replace.
-            const bool ownName = name == QByteArray::fromStdString(FileNameForId(id));
-            LOG(WARNING) << "preset file '" << PresetFiles::Display(path) << "' repeats the id '" << id << "' of '"
-                         << PresetFiles::Display(existing->second.path) << "'; " << (ownName ? "using" : "skipping")
-                         << " it";
-            if (!ownName)
+        LOG(WARNING) << "cannot list the preset directory '" << shownDirectory << "': " << error;
+    {
+        ProblemReport unreadable("unreadable preset files skipped in '" + shownDirectory + "'");
+        ProblemReport repeated("preset files that repeat an id in '" + shownDirectory + "'");
+        for (const QByteArray& name : names) {
+            const QByteArray path = PathOf(name);
+            std::string problem;
+            const Conf::PresetPtr preset = ReadPreset(path, problem);
+            if (!preset) {
+                // The file stays as it is: it may be repairable, or newer than we are.
+                unreadable.Add([&] {
+                    return "skipping unreadable preset file '" + PresetFiles::Display(path) + "': " + problem;
+                });
                 continue;
+            }
+            const std::string id = preset->GetId();
+            const auto existing = entries.find(id);
+            if (existing != entries.end()) {
+                // Two files claim one id (a copied file); the one at the id's own
+                // file name wins, as that is the one a write would replace.
+                const bool ownName = name == QByteArray::fromStdString(FileNameForId(id));
+                repeated.Add([&] {
+                    return "preset file '" + PresetFiles::Display(path) + "' repeats the id '" + id + "' of '" +
+                           PresetFiles::Display(existing->second.path) + "'; " + (ownName ? "using" : "skipping") +
+                           " it";
+                });
+                if (!ownName)
+                    continue;
+            }
+            entries[id] = Entry{preset, path};
         }
-        entries[id] = Entry{preset, path};
+    }
+    KeepNamesUnique();
+}
+
+// Names of user presets are unique; a save checks the presets it knows, but
+// two programs saving one name at once each know only their own. Of presets
+// that share a name the newest file is listed; the others stay on disk,
+// untouched, and are named in the log.
+void PresetStorage::Private::KeepNamesUnique()
+{
+    std::unordered_map<std::string, std::vector<std::map<std::string, Entry>::iterator>> byName;
+    byName.reserve(entries.size());
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        byName[it->second.preset->GetName()].push_back(it);
+    ProblemReport hidden("preset files not listed for a newer one of the same name in '" +
+                         PresetFiles::Display(nativeDirectory) + "'");
+    for (auto& [name, sharing] : byName) {
+        if (sharing.size() < 2)
+            continue;
+        std::vector<std::pair<int64_t, std::map<std::string, Entry>::iterator>> byAge;
+        for (const auto& it : sharing)
+            byAge.emplace_back(ModifiedTime(it->second.path), it);
+        // Newest first; files of one time in the order of their paths, so that
+        // every program picks the same one.
+        std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second->second.path < b.second->second.path;
+        });
+        const QByteArray kept = byAge.front().second->second.path;
+        for (size_t i = 1; i < byAge.size(); ++i) {
+            const auto it = byAge[i].second;
+            hidden.Add([&] {
+                return "preset file '" + PresetFiles::Display(it->second.path) + "' has the name '" + name +
+                       "' of the newer '" + PresetFiles::Display(kept) + "'; listing only the newer one (the file is kept)";
+            });
+            entries.erase(it);
+        }
     }
 }
 

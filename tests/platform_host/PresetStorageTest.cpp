@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Orvex;
@@ -680,3 +682,135 @@ TEST_F(PresetStorageTest, APresetInAFileWhoseNameIsNotUtf8IsListedAndMovesToItsO
 }
 
 } // namespace
+
+// A folder full of junk is reported in a few lines: the first files by name,
+// then how many more there were.
+TEST_F(PresetStorageTest, ManyUnreadableFilesAreCountedAfterTheFirstFewNames)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dir));
+    constexpr int kJunk = 300;
+    for (int i = 0; i < kJunk; ++i)
+        WriteBytes(m_dir + QString("/junk-%1.preset.json").arg(i, 3, 10, QChar('0')), "not a preset");
+    auto good = MakePreset("user-good", "Good");
+    PresetStorage::Create(Dir())->SetPreset(good);
+
+    LogCapture log(0); // the lines a user sees, without the verbose ones
+    auto restarted = PresetStorage::Create(Dir());
+    ASSERT_EQ(restarted->GetUserPresets().size(), 1u);
+    const std::string folder = QFileInfo(m_dir).absoluteFilePath().toStdString();
+    EXPECT_EQ(log.CountContaining("skipping unreadable preset file '"), 5) << log.Dump();
+    EXPECT_EQ(log.CountContaining("skipping unreadable preset file '" + folder + "/junk-000.preset.json'"), 1)
+        << "the first names are given";
+    EXPECT_EQ(log.CountContaining("295 more unreadable preset files skipped in '" + folder + "' (300 in all)"), 1)
+        << log.Dump();
+    EXPECT_LE(log.Lines().size(), 6u) << log.Dump();
+}
+
+namespace {
+
+// Runs save in a process of its own once go() is called; the process has
+// loaded the folder before, as a running program has. Returns the child's pid.
+class SavingProcess
+{
+public:
+    SavingProcess(const std::string& dir, const Conf::ConstPresetPtr& preset)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // The child: nothing of the test framework, only the storage.
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            auto storage = PresetStorage::Create(dir);
+            char byte = 'r';
+            bool ok = ::write(fromChild[1], &byte, 1) == 1 && ::read(toChild[0], &byte, 1) == 1;
+            try {
+                storage->SetPreset(preset);
+            } catch (...) {
+                ok = false;
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        m_go = toChild[1];
+        m_ready = fromChild[0];
+    }
+    ~SavingProcess()
+    {
+        if (m_go >= 0)
+            ::close(m_go);
+        if (m_ready >= 0)
+            ::close(m_ready);
+    }
+    bool Started() const { return m_pid > 0; }
+    bool WaitUntilLoaded() const
+    {
+        char byte;
+        return ::read(m_ready, &byte, 1) == 1;
+    }
+    void Go() const
+    {
+        const char byte = 'g';
+        (void)!::write(m_go, &byte, 1);
+    }
+    int Wait() const
+    {
+        int status = 0;
+        if (::waitpid(m_pid, &status, 0) != m_pid)
+            return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_go = -1;
+    int m_ready = -1;
+};
+
+} // namespace
+
+// Two programs that both save one name at once, each under its own preset:
+// each knew only its own preset of that name, so both files are written. A
+// restart lists one preset of that name, the newest; the other file stays.
+TEST_F(PresetStorageTest, TwoProcessesSavingOneNameAtOnceLeaveOneListedAfterARestart)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dir));
+    const auto first = MakePreset("user-first", "Same name");
+    const auto second = MakePreset("user-second", "Same name");
+    SavingProcess one(Dir(), first);
+    SavingProcess two(Dir(), second);
+    ASSERT_TRUE(one.Started() && two.Started());
+    ASSERT_TRUE(one.WaitUntilLoaded() && two.WaitUntilLoaded());
+    one.Go();
+    two.Go();
+    ASSERT_EQ(one.Wait(), 0);
+    ASSERT_EQ(two.Wait(), 0);
+    ASSERT_TRUE(QFile::exists(FileOf("user-first")) && QFile::exists(FileOf("user-second")))
+        << "both programs wrote their file";
+
+    // The first one's file made older: the second is the newest.
+    const struct timespec older[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(FileOf("user-first")).constData(), older, 0), 0);
+
+    LogCapture log;
+    auto restarted = PresetStorage::Create(Dir());
+    const std::vector<Conf::ConstPresetPtr> listed = restarted->GetUserPresets();
+    ASSERT_EQ(listed.size(), 1u) << log.Dump();
+    EXPECT_EQ(listed[0]->GetId(), "user-second");
+    EXPECT_FALSE(restarted->FindPreset("user-first"));
+    EXPECT_TRUE(QFile::exists(FileOf("user-first"))) << "the other file is kept";
+    EXPECT_EQ(log.CountContaining("preset file '" + QFileInfo(FileOf("user-first")).absoluteFilePath().toStdString() +
+                                  "' has the name 'Same name' of the newer '" +
+                                  QFileInfo(FileOf("user-second")).absoluteFilePath().toStdString() +
+                                  "'; listing only the newer one (the file is kept)"),
+              1)
+        << log.Dump();
+
+    // Saving the listed one again leaves one preset of the name as well.
+    restarted->SetPreset(listed[0]);
+    EXPECT_EQ(PresetStorage::Create(Dir())->GetUserPresets().size(), 1u);
+}
