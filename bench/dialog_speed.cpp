@@ -11,7 +11,7 @@
 // codec widget the same way. Its edit writes the value into the preset held
 // as a QJsonObject tree (and sets the value label, as the dialog does).
 //
-//   build/bench/bench_dialog_speed --benchmark_repetitions=10 \
+//   build/bench/bench_dialog_speed --benchmark_repetitions=10
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 #include "dialog_support.h"
 #include "floor/WidgetTree.h"

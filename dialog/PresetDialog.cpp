@@ -532,14 +532,69 @@ void PresetDialog::UpdateAdvancedButton()
 void PresetDialog::OnSettingChanged(const std::string& fullPath)
 {
     if (fullPath == CodecChoicePath(IPreset::KEY_FILTER_VIDEO_CODEC) ||
-        fullPath == CodecChoicePath(IPreset::KEY_FILTER_AUDIO_CODEC))
+        fullPath == CodecChoicePath(IPreset::KEY_FILTER_AUDIO_CODEC)) {
         UpdateAdvancedButton();
-    UpdateCurrentPreset();
+        UpdateCurrentPreset();
+    } else if (!UpdateCurrentPresetItem(fullPath)) {
+        // Not a stream widget's control (the format widget's): everything is read back.
+        UpdateCurrentPreset();
+    }
     m_units->ShowModified(*this);
 }
 
 void PresetDialog::OnStreamCountChanged(unsigned int)
 {
+}
+
+bool PresetDialog::UpdateCurrentPresetItem(const std::string& fullPath)
+{
+    if (!m_preset)
+        return false;
+    Stream* stream = nullptr;
+    const Stream::WidgetEntry* entry = nullptr;
+    for (Stream* candidate : {m_audioStream.get(), m_videoStream.get()}) {
+        const Stream::WidgetEntry* found = candidate->FindWidgetEntry(fullPath);
+        if (found && found->widget && !found->key.empty()) {
+            stream = candidate;
+            entry = found;
+            break;
+        }
+    }
+    if (!entry)
+        return false;
+    // As UpdateCurrentPreset writes this widget's tree into every stream entry of its type.
+    Property tree = entry->widget->GetData();
+    if (tree.Type() == PropertyTypes::Array && !tree.IsEmpty()) {
+        // The widget's tree is named after its root, the entry's key: it goes in
+        // as it is, unless a copy under the key is needed.
+        if (tree.Name() != entry->key) {
+            Property renamed(entry->key);
+            for (const Property& child : tree)
+                renamed.SetChild(child.Name(), child);
+            tree = std::move(renamed);
+        }
+        std::vector<unsigned> targets;
+        for (unsigned i = 0; i < m_preset->StreamCount(); ++i) {
+            const Property& data = m_preset->GetStreamData(i);
+            if (data.ChildExists(IPreset::KEY_TYPE_ID) && data[IPreset::KEY_TYPE_ID].Type() == PropertyTypes::String &&
+                data[IPreset::KEY_TYPE_ID].GetString() == stream->Type())
+                targets.push_back(i);
+        }
+        for (size_t t = 0; t < targets.size(); ++t) {
+            Property data = m_preset->GetStreamData(targets[t]);
+            Property& slot = data.SetChild(entry->key);
+            if (t + 1 == targets.size())
+                slot = std::move(tree);
+            else
+                slot = Property(tree);
+            m_preset->SetStreamData(targets[t], data);
+        }
+    }
+    m_modified = true;
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    if (m_debug)
+        m_ui->json->setPlainText(SerializedText(m_preset->CopyPresetData()));
+    return true;
 }
 
 void PresetDialog::UpdateCurrentPreset()

@@ -171,6 +171,10 @@ private:
     void CustomizeTabs(const Core::Property& offeredValues);
     void InitStreamUI(const Core::Property& streamData);
     void UpdateCurrentPreset();
+    /// UpdateCurrentPreset for a change that one widget of a stream reported:
+    /// only that widget's tree is read back. False when no stream widget has
+    /// the path (the format widget's, a codec choice): nothing was updated.
+    bool UpdateCurrentPresetItem(const std::string& fullPath);
     void ApplyTags();
     void CopyPresetNameToClipboard();
     void RePolishWidgets() const;

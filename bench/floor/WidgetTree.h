@@ -208,8 +208,7 @@ inline Node Record(QWidget* widget)
         node.text = label->text();
         node.alignment = int(label->alignment());
         node.wordWrap = label->wordWrap();
-        if (const QPixmap* pixmap = label->pixmap())
-            node.pixmap = *pixmap;
+        node.pixmap = label->pixmap(Qt::ReturnByValue);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         node.text = button->text();
         node.checkable = button->isCheckable();
