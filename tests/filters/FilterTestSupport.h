@@ -6,7 +6,9 @@
 #include "conf/Constraints.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QRect>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,6 +71,13 @@ inline QStringList Texts(const QComboBox* box)
 
 // Opens the popup and clicks the entry, as a person would; the box's window
 // must be shown. Fails the test when there is no such entry.
+//
+// The click goes to the middle of the part of the entry that the popup
+// shows, once the popup has settled. A popup can be narrower than its
+// entries (a small screen holds it in, a wider font widens the texts), and
+// the middle of the whole entry then lies beside the list: the press selects
+// nothing and the release chooses the entry that was current. An open popup
+// may also lay itself out again (its own font, scroll bars that appear).
 inline void Choose(QComboBox* box, const QString& text)
 {
     const int index = box->findText(text);
@@ -78,8 +87,17 @@ inline void Choose(QComboBox* box, const QString& text)
     QAbstractItemView* view = box->view();
     ASSERT_TRUE(view->isVisible());
     const QModelIndex item = view->model()->index(index, box->modelColumn(), view->rootIndex());
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+    QRect shown;
+    for (int round = 0; round < 5 && shown.isEmpty(); ++round) {
+        QApplication::processEvents();
+        view->scrollTo(item);
+        shown = view->visualRect(item).intersected(view->viewport()->rect());
+        if (view->indexAt(shown.center()) != item)
+            shown = QRect();
+    }
+    ASSERT_FALSE(shown.isEmpty()) << "entry '" << text.toStdString() << "' is not to be seen in the open popup of "
+                                  << box->objectName().toStdString();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
     ASSERT_EQ(box->currentIndex(), index) << "clicking '" << text.toStdString() << "' did not select it";
 }
 
