@@ -12,6 +12,7 @@
 #include "dialog/NameDisplay.h"
 #include "dialog/PresetDialogUnits_p.h"
 #include "dialog/PresetDialogSupport_p.h"
+#include "dialog/ScreenFit_p.h"
 #include "dialog/TabLayoutGate_p.h"
 #include "dialog/TabStops_p.h"
 #include "framework/SlotGuard.h"
@@ -100,7 +101,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     NameControlsAfterLabels(this);
     AnnounceAsTextView(m_ui->initialData);
     AnnounceAsTextView(m_ui->json);
-    new DialogDetail::ContentMinimumWidth(this); // owned by the dialog
+    new DialogDetail::ScreenFit(this); // owned by the dialog
     // The catalog's names and the title follow a language change too (the form's
     // own texts are the chrome's to re-translate).
     new DialogDetail::EventHook(this, QEvent::LanguageChange, [this] {
@@ -517,12 +518,13 @@ void PresetDialog::UpdateAdvancedButton()
             if (auto* widget = static_cast<QWidget*>(m_formatWidget->GetWidgetPtr()))
                 visible = widget->property(property.c_str()).toBool();
         }
-        if (!visible) {
-            if (QWidget* page = m_ui->mediaDataWidget->currentWidget()) {
-                for (const TabInfo& info : m_tabs) {
-                    if (info.page == page && info.stream)
-                        visible = info.stream->HasAdvancedSettings();
-                }
+        // Any shown tab's panels count, not only the current tab's: the button
+        // stays on every tab, so the row under the pointer does not change.
+        QTabWidget* tabs = m_ui->mediaDataWidget;
+        for (int i = 0; i < tabs->count() && !visible && !tabs->isHidden(); ++i) {
+            for (const TabInfo& info : m_tabs) {
+                if (info.page == tabs->widget(i) && info.stream)
+                    visible = visible || info.stream->HasAdvancedSettings();
             }
         }
         m_ui->advancedButton->setVisible(visible);

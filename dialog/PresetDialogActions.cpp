@@ -8,6 +8,7 @@
 #include "dialog/PresetDialogUnits_p.h"
 #include "dialog/PresetDialogSupport_p.h"
 #include "dialog/PresetNameDialog.h"
+#include "dialog/ScreenFit_p.h"
 #include "framework/SlotGuard.h"
 #include "ui_PresetDialog.h"
 
@@ -361,6 +362,9 @@ void PresetDialog::showEvent(QShowEvent* event)
             }
         }
         RePolishWidgets();
+        // Its final size before QDialog places it: placed for a smaller one,
+        // it would grow past the bottom of a small screen.
+        DialogDetail::FitToScreen(this);
     });
     QDialog::showEvent(event);
 }

@@ -43,34 +43,6 @@ private:
     QWidget* m_widget;
 };
 
-// Keeps a window at least as wide as its form asks and as its contents need:
-// the form's width is a floor, not a cap that would cut off a wide panel. The
-// contents' preferred width, not their least one: buttons with a minimum width
-// below their text (the form's 80 px) would let a row shrink until a longer
-// translation ("Speichern unter") is cut.
-class ContentMinimumWidth : public QObject
-{
-public:
-    explicit ContentMinimumWidth(QWidget* window) : QObject(window), m_window(window), m_floor(window->minimumWidth())
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::LayoutRequest && m_window->layout()) {
-            const int width = std::max(m_floor, m_window->layout()->totalSizeHint().width());
-            if (m_window->minimumWidth() != width)
-                m_window->setMinimumWidth(width);
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    int m_floor;
-};
-
 // Runs an action when the watched object receives an event of one type. A
 // filter sees the event before the object does: the action must not rely on
 // the object's own handling of it.

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QList>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -27,6 +28,12 @@ void AppendWidget(QWidget* widget, QList<QWidget*>& order)
             order.append(tabs->tabBar());
         for (int i = 0; i < tabs->count(); ++i)
             AppendWidget(tabs->widget(i), order);
+        return;
+    }
+    // A scrolled page is read as its page.
+    if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+        if (area->widget())
+            AppendWidget(area->widget(), order);
         return;
     }
     if (TakesFocus(widget))

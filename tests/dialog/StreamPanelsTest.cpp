@@ -181,7 +181,10 @@ bool AdvancedShown(const Orvex::Gui::PresetDialog& dialog)
     return Child<QWidget>(dialog, "advancedButton")->isVisibleTo(&dialog);
 }
 
-TEST_F(StreamPanels, AdvancedButtonFollowsTheTabAndTheCodec)
+// The button belongs to the preset, not to the tab: on a tab without advanced
+// settings it stays (a row that changed under the pointer would move OK and
+// Cancel), and it goes only when no panel of the preset has any.
+TEST_F(StreamPanels, AdvancedButtonStaysOnEveryTabAndFollowsTheCodec)
 {
     // AVI has no format panel: only the video codec widget can have an advanced part.
     const auto dialog = host.Open("avi-h264-ac3");
@@ -191,7 +194,7 @@ TEST_F(StreamPanels, AdvancedButtonFollowsTheTabAndTheCodec)
     EXPECT_TRUE(AdvancedShown(*dialog)) << "H.264 has advanced settings";
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
     ASSERT_EQ(tabs->currentIndex(), 1);
-    EXPECT_FALSE(AdvancedShown(*dialog)) << "the audio codec has none";
+    EXPECT_TRUE(AdvancedShown(*dialog)) << "the audio codec has none, the video codec has";
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
     EXPECT_TRUE(AdvancedShown(*dialog));
 

@@ -1,5 +1,6 @@
 #include "ReadingOrder.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGroupBox>
 #include <QRect>
@@ -19,19 +20,30 @@ struct Item {
     QList<Item> members;        // of a group box, unsorted until sorted
 };
 
+// Where the widget stands as laid out: a scrolled page is read as if it were
+// not scrolled, since a person scrolls to read on.
 QRect RectIn(const QWidget* root, const QWidget* widget)
 {
-    return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+    QPoint at;
+    for (const QWidget* up = widget; up && up != root; up = up->parentWidget()) {
+        const QWidget* parent = up->parentWidget();
+        const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+        if (!area || area->viewport() != parent)
+            at += up->pos();
+    }
+    return QRect(at, widget->size());
 }
 
-// The outermost group box above widget and below inside (the level being
-// sorted), or null; group boxes inside it are found when its members are.
-QGroupBox* GroupBelow(const QWidget* root, const QWidget* widget, const QWidget* inside)
+// The outermost group above widget and below inside (the level being
+// sorted), or null; groups inside it are found when its members are. A group
+// is a group box, or a scroll area: a scrolled page is read whole where it
+// stands, as its frame shows it.
+QWidget* GroupBelow(const QWidget* root, const QWidget* widget, const QWidget* inside)
 {
-    QGroupBox* found = nullptr;
+    QWidget* found = nullptr;
     for (QWidget* up = widget->parentWidget(); up && up != root && up != inside; up = up->parentWidget()) {
-        if (auto* box = qobject_cast<QGroupBox*>(up))
-            found = box;
+        if (qobject_cast<QGroupBox*>(up) || qobject_cast<QAbstractScrollArea*>(up))
+            found = up;
     }
     return found;
 }
@@ -76,11 +88,11 @@ void SortItems(QList<Item>& items, bool rightToLeft)
 // item per group box, whose members are the controls below it.
 QList<Item> ItemsOf(const QWidget* root, const QWidget* inside, const QList<QWidget*>& controls)
 {
-    std::map<QGroupBox*, QList<QWidget*>> grouped;
-    QList<QGroupBox*> groupOrder;
+    std::map<QWidget*, QList<QWidget*>> grouped;
+    QList<QWidget*> groupOrder;
     QList<QWidget*> loose;
     for (QWidget* control : controls) {
-        QGroupBox* group = GroupBelow(root, control, inside);
+        QWidget* group = GroupBelow(root, control, inside);
         if (!group) {
             loose.append(control);
             continue;
@@ -96,7 +108,7 @@ QList<Item> ItemsOf(const QWidget* root, const QWidget* inside, const QList<QWid
         if (!box || grouped.find(box) == grouped.end())
             items.append(Item{control, RectIn(root, control), {}});
     }
-    for (QGroupBox* group : groupOrder)
+    for (QWidget* group : groupOrder)
         items.append(Item{group, RectIn(root, group), ItemsOf(root, group, grouped[group])});
     return items;
 }

@@ -10,7 +10,9 @@
 // stands: its controls come one after another, ordered among themselves by the
 // same rule, and the box takes its place among its neighbours by its own
 // top corner on the side reading starts from (a form of two group boxes side
-// by side is read box by box, not row by row across both).
+// by side is read box by box, not row by row across both). A scroll area is
+// read the same way, its controls where they stand in its page, however far
+// it is scrolled.
 //
 //   page->show();
 //   QApplication::setActiveWindow(page->window());

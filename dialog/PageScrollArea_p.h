@@ -1,0 +1,78 @@
+#pragma once
+// The scroll area of a tab page of the preset dialog. It asks for the whole of
+// its page (QScrollArea caps its hint at 24 lines of text), so that the window
+// takes the page's size wherever the screen has room for it, and it can be
+// squeezed down to a few lines on a screen that has not: the page then
+// scrolls, and the window's own buttons stay in view. It never scrolls
+// sideways: its least width is the page's least width and a scroll bar's.
+#include <QEvent>
+#include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace Orvex {
+namespace Gui {
+
+class PageScrollArea : public QScrollArea
+{
+public:
+    explicit PageScrollArea(QWidget* parent = nullptr) : QScrollArea(parent)
+    {
+        // The tab page shows through, as the page looked without a scroll area.
+        viewport()->setAutoFillBackground(false);
+        setFrameShape(QFrame::NoFrame);
+        // Not a Tab stop: the page's controls are, and the area brings each into view.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget* page = widget();
+        if (!page)
+            return QScrollArea::sizeHint();
+        return page->sizeHint().expandedTo(page->minimumSizeHint()) + Frame() +
+               QSize(Scrolls() ? ScrollBarExtent() : 0, 0);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* page = widget();
+        if (!page)
+            return QScrollArea::minimumSizeHint();
+        const int lines = 4 * fontMetrics().height();
+        const QSize least = page->minimumSizeHint();
+        return QSize(least.width() + ScrollBarExtent(), std::min(least.height(), lines)) + Frame();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A page that grows or shrinks (another codec's panel, the advanced
+        // rows) changes this area's hint: the window's layout must hear of it.
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize Frame() const { return QSize(2 * frameWidth(), 2 * frameWidth()); }
+
+    int ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+
+    // The page is taller than the room it has now: the bar shows, and takes its width.
+    bool Scrolls() const { return verticalScrollBar()->isVisible(); }
+};
+
+} // namespace Gui
+} // namespace Orvex
