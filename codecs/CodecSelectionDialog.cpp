@@ -86,6 +86,8 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
     AddLabel(m_ui->codecLabel);
     connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
     new InfoButtonIcon(m_ui->moreCodecInfoButton); // owned by the button
+    // It tells about the chosen codec: with none chosen yet (an empty list) it has nothing to tell.
+    m_ui->moreCodecInfoButton->setVisible(false);
 }
 
 CodecSelectionDialog::~CodecSelectionDialog() = default;

@@ -174,8 +174,10 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     // nothing to delete, and no load orders the tab stops.
     m_ui->deleteButton->setEnabled(false);
     FillPresetsComboBox(m_startPreset ? m_startPreset->GetId() : std::string());
-    if (m_ui->presetBox->count() == 0)
+    if (m_ui->presetBox->count() == 0) {
+        ShowNothingToSave();
         DialogDetail::OrderTabStops(this);
+    }
 
     m_ui->buttonBox->button(QDialogButtonBox::Ok)->setProperty("SubStyle", "Ok");
     m_ui->buttonBox->button(QDialogButtonBox::Cancel)->setProperty("SubStyle", "Cancel");
@@ -279,9 +281,18 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
         google::FlushLogFiles(google::GLOG_INFO);
 
         m_ui->deleteButton->setEnabled(m_isUserPreset);
+        m_ui->saveAsButton->setEnabled(m_preset != nullptr);
+        m_ui->presetBox->setEnabled(true);
         m_modified = false;
         m_units->ShowModified(*this);
     });
+}
+
+// Nothing loaded: an empty list and Save as offer nothing, so neither is enabled.
+void PresetDialog::ShowNothingToSave()
+{
+    m_ui->saveAsButton->setEnabled(false);
+    m_ui->presetBox->setEnabled(m_ui->presetBox->count() > 0);
 }
 
 void PresetDialog::Reset(Conf::ConstPresetPtr preset)
@@ -359,6 +370,7 @@ void PresetDialog::ShowNoPreset()
     setWindowTitle(QString());
     m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     m_ui->deleteButton->setEnabled(false);
+    ShowNothingToSave();
     m_ui->initialData->clear();
     m_ui->json->clear();
     UpdateAdvancedButton();

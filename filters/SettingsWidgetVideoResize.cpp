@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QLocale>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
@@ -203,7 +204,7 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     m_ui->moreFrameSizeInfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     m_ui->moreFrameSizeInfoButton->setIconSize(QSize(16, 16));
 
-    ShowArrow();
+    UsePalettePictures();
     // The arrow only joins the two previews, which carry their own names.
     MarkDecorative(m_ui->arrow);
 
@@ -244,20 +245,38 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
     ResizeValueChanged();
 }
 
-// The arrow points from the source preview to the result: to the left where
-// the layout is mirrored (right to left) and the source stands on the right.
-void SettingsWidgetVideoResize::ShowArrow()
+void SettingsWidgetVideoResize::UsePalettePictures()
 {
-    const QImage arrow(QStringLiteral(":/SettingsWidgetVideoResize/arrow.png"));
+    // Dark strokes on a light window, light ones on a dark window.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
+    const QString folder = QStringLiteral(":/SettingsWidgetVideoResize/");
+    // The arrow points from the source preview to the result: to the left
+    // where the layout is mirrored (right to left) and the source stands on the right.
+    const QImage arrow(folder + QStringLiteral("arrow") + suffix);
     m_ui->arrow->setPixmap(QPixmap::fromImage(isRightToLeft() ? arrow.mirrored(true, false) : arrow));
     m_ui->arrow->adjustSize();
+    // The lock's picture is 7 x 16; its indicator, the part that takes the
+    // click, is 16 x 16 with the picture in the middle.
+    const auto image = [&](const char* name) { return QStringLiteral("image: url(%1%2%3); }").arg(folder, QLatin1String(name), suffix); };
+    m_ui->keepRatioCheckBox->setStyleSheet(
+        QStringLiteral("QCheckBox { spacing: 0px; }\n"
+                       "QCheckBox::indicator { width: 16px; height: 16px; }\n") +
+        QStringLiteral("QCheckBox::indicator:unchecked { ") + image("unlock-normal") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:unchecked:hover { ") + image("unlock-hovered") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:unchecked:pressed { ") + image("unlock-normal") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:checked { ") + image("lock-normal") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:checked:hover { ") + image("lock-hovered") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:checked:pressed { ") + image("lock-normal") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:indeterminate:hover { ") + image("lock-normal") + QLatin1Char('\n') +
+        QStringLiteral("QCheckBox::indicator:indeterminate:pressed { ") + image("lock-normal"));
 }
 
 void SettingsWidgetVideoResize::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        GuardSlot("changeEvent", [this] { ShowArrow(); });
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::PaletteChange) {
+        GuardSlot("changeEvent", [this] { UsePalettePictures(); });
         return;
     }
     if (event->type() != QEvent::LanguageChange)

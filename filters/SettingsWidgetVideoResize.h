@@ -67,7 +67,8 @@ private slots:
     void onShowFrameSizeInfo();
 
 private:
-    void ShowArrow();
+    /// The lock and the arrow in the strokes that stand out on the palette's window.
+    void UsePalettePictures();
     using ValueList = ProxyPropertyComponent::ValueList;
 
     void FramesizeUpdated();

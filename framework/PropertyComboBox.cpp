@@ -7,6 +7,8 @@
 #include "UIValueFormatter.h"
 #include "WidgetHelpers.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QEvent>
 #include <QIcon>
 #include <QStandardItemModel>
@@ -19,6 +21,38 @@ namespace Orvex {
 namespace Gui {
 
 namespace {
+
+// A list with nothing to offer (no constraint filled it, or its constraint
+// offers nothing, as the audio bitrates of the automatic codec) is disabled
+// while it is empty; only a disabling of its own is undone when it fills.
+class EmptyListGuard : public QObject
+{
+public:
+    explicit EmptyListGuard(QComboBox* box) : QObject(box), m_box(box)
+    {
+        QAbstractItemModel* model = box->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &EmptyListGuard::Update);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &EmptyListGuard::Update);
+        connect(model, &QAbstractItemModel::modelReset, this, &EmptyListGuard::Update);
+        Update();
+    }
+
+private:
+    void Update()
+    {
+        const bool empty = m_box->count() == 0;
+        if (empty && m_box->isEnabled()) {
+            m_box->setEnabled(false);
+            m_disabledHere = true;
+        } else if (!empty && m_disabledHere) {
+            m_disabledHere = false;
+            m_box->setEnabled(true);
+        }
+    }
+
+    QComboBox* m_box;
+    bool m_disabledHere = false;
+};
 // An item labelled from the catalog keeps its text key and the text shown for
 // it, so that a language change can show the key's text in the new language.
 constexpr int LABEL_KEY_ROLE = Qt::UserRole + 1;
@@ -112,6 +146,7 @@ PropertyComboBox::PropertyComboBox(QComboBox* box, const std::string& domain, UI
     if (!m_box)
         return;
     new ItemRetranslator(m_box, m_localization); // owned by the box
+    new EmptyListGuard(m_box);                   // owned by the box
     // Reached by Tab and by a click, as every input control must be for a
     // keyboard user; not by the wheel, so scrolling a form past a box does not
     // give it the focus.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
+#include <QStyle>
 
 #include <exception>
 
@@ -36,6 +38,51 @@ void UseFont(int pointSize)
     QFont font = QApplication::font();
     font.setPointSize(pointSize);
     QApplication::setFont(font);
+}
+
+void UseFont(const QString& family, int pointSize)
+{
+    QFont font = QApplication::font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+}
+
+void UsePalette(Palette palette)
+{
+    if (palette == Palette::Light) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    const QColor text(230, 230, 230);
+    const QColor disabledText(130, 130, 130);
+    QPalette dark;
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, base);
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::PlaceholderText, disabledText);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Light, QColor(80, 80, 80));
+    dark.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+    dark.setColor(QPalette::Dark, QColor(30, 30, 30));
+    dark.setColor(QPalette::Shadow, QColor(20, 20, 20));
+    dark.setColor(QPalette::Link, QColor(90, 160, 240));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    dark.setColor(QPalette::Disabled, QPalette::Base, window);
+    QApplication::setPalette(dark);
 }
 
 ShownPage::ShownPage(const Page& page)

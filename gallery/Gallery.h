@@ -32,6 +32,13 @@ const std::vector<Page>& Pages();
 // offscreen platform's own default is 12 pt); 10 pt is the other usual size.
 constexpr int kPointSize = 9;
 void UseFont(int pointSize);
+// The family too, where one is given (an empty family keeps the desktop's).
+void UseFont(const QString& family, int pointSize);
+
+// The application palette: the style's own, or a dark one as desktops with a
+// dark colour scheme give Fusion (light text on dark grey).
+enum class Palette { Light, Dark };
+void UsePalette(Palette palette);
 
 // A page built and shown as the gallery renders it: at its preferred size (or
 // its own, see Page::sizesItself), without keyboard focus (no focus frame, no

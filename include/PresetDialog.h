@@ -167,6 +167,7 @@ private:
     void RemoveFormatWidget();
     void ResetFormatWidget(const Core::Property& presetData);
     void ShowNoPreset();
+    void ShowNothingToSave();
     void ResetStreamWidgets(const Core::Property& presetData);
     void CustomizeTabs(const Core::Property& offeredValues);
     void InitStreamUI(const Core::Property& streamData);

@@ -1,5 +1,6 @@
 // Draws the pictures of the video resize widget: the keep-proportions lock in
-// its four states, the arrow between the previews, and one preview per resize
+// its four states and the arrow between the previews (each also in light
+// strokes for a dark palette, "-dark"), and one preview per resize
 // mode showing what the mode does to a wide (16:9) picture asked to fit a 4:3
 // frame. The PNG files are committed under resources/SettingsWidgetVideoResize;
 // run this again only to change them:
@@ -226,14 +227,25 @@ QImage UpToSize()
     });
 }
 
-QImage Arrow()
+// The strokes of the small pictures, on a light palette's window or, for the
+// "-dark" files, on a dark one.
+struct Ink {
+    QColor arrow;
+    QColor lock;
+    QColor lockHovered;
+    QColor keyhole;
+};
+const Ink kOnLight{QColor(90, 90, 90), QColor(110, 110, 110), QColor(20, 100, 200), Qt::white};
+const Ink kOnDark{QColor(200, 200, 200), QColor(185, 185, 185), QColor(120, 180, 255), QColor(40, 40, 40)};
+
+QImage Arrow(const Ink& ink)
 {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 90));
+    p.setBrush(ink.arrow);
     QPolygonF arrow;
     arrow << QPointF(1, 6) << QPointF(8, 6) << QPointF(8, 2) << QPointF(15, 8) << QPointF(8, 14) << QPointF(8, 10)
           << QPointF(1, 10);
@@ -243,13 +255,13 @@ QImage Arrow()
 
 // The lock of the keep-proportions check box: 7 x 16, a body at the bottom
 // and a shackle above it, closed (locked) or lifted and open to one side.
-QImage Lock(bool locked, bool hovered)
+QImage Lock(bool locked, bool hovered, const Ink& ink)
 {
     QImage image(7, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = hovered ? QColor(20, 100, 200) : QColor(110, 110, 110);
+    const QColor color = hovered ? ink.lockHovered : ink.lock;
     p.setPen(QPen(color, 1.2));
     p.setBrush(Qt::NoBrush);
     QPainterPath shackle;
@@ -269,7 +281,7 @@ QImage Lock(bool locked, bool hovered)
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawRoundedRect(QRectF(0.5, 9, 6, 6.5), 1, 1);
-    p.setBrush(Qt::white);
+    p.setBrush(ink.keyhole);
     p.drawRect(QRectF(3, 11, 1, 2.5));
     return image;
 }
@@ -298,11 +310,16 @@ int main(int argc, char** argv)
         {"mode_auto.png", Auto()},
         {"mode_smartFit.png", SmartFit()},
         {"mode_upToSize.png", UpToSize()},
-        {"arrow.png", Arrow()},
-        {"lock-normal.png", Lock(true, false)},
-        {"lock-hovered.png", Lock(true, true)},
-        {"unlock-normal.png", Lock(false, false)},
-        {"unlock-hovered.png", Lock(false, true)},
+        {"arrow.png", Arrow(kOnLight)},
+        {"lock-normal.png", Lock(true, false, kOnLight)},
+        {"lock-hovered.png", Lock(true, true, kOnLight)},
+        {"unlock-normal.png", Lock(false, false, kOnLight)},
+        {"unlock-hovered.png", Lock(false, true, kOnLight)},
+        {"arrow-dark.png", Arrow(kOnDark)},
+        {"lock-normal-dark.png", Lock(true, false, kOnDark)},
+        {"lock-hovered-dark.png", Lock(true, true, kOnDark)},
+        {"unlock-normal-dark.png", Lock(false, false, kOnDark)},
+        {"unlock-hovered-dark.png", Lock(false, true, kOnDark)},
     };
     int failures = 0;
     for (const auto& [name, image] : pictures) {

@@ -204,7 +204,7 @@ TEST_F(CodecSelectionDialogTest, InformationButtonShownWhileAutomaticIsSelected)
 {
     CodecFactoryScope scope(nullptr);
     Chooser chooser;
-    EXPECT_FALSE(chooser.info->isHidden()); // until the first selection
+    EXPECT_TRUE(chooser.info->isHidden()) << "beside an empty list, with no codec to tell about";
     chooser.Load({"mp3", IFormatCodec::CODEC_ID_AUTO, "aac"}, "mp3");
     ASSERT_TRUE(chooser.info->isHidden());
 

@@ -3,6 +3,7 @@
 // stands after each step, and that Tab and Shift+Tab go round the whole dialog,
 // the preset row included, however often they are pressed.
 #include "ActionsTestSupport.h"
+#include "EmptyControls.h"
 #include "ReadingOrder.h"
 #include "TestName.h"
 #include "WidgetLeakCheck.h"
@@ -255,6 +256,37 @@ TEST_P(NothingListed, TabFollowsTheReadingOrderAndDeleteIsUnavailable)
               ReadingOrder::Names(expected));
     EXPECT_EQ(QApplication::focusWidget(), expected.front())
         << "Tab past the last control went to " << Focused().toStdString();
+}
+
+// With nothing loaded there is nothing to save and no codec to tell about:
+// Save as, the empty lists and the codec information buttons are unavailable.
+TEST_P(NothingListed, OffersNothingThatDoesNothing)
+{
+    std::vector<Orvex::Conf::ConstPresetPtr> listed;
+    Orvex::Conf::ConstPresetPtr start;
+    if (GetParam().deleteTheLast) {
+        std::list<std::string> tags{Orvex::Conf::IPreset::KEY_USER_PRESET};
+        start = Orvex::Conf::Preset::Create(BuiltIn("mp4-h264-720p")->CopyPresetData(), "only", "Only", "MP4", tags);
+        host.storage->SetPreset(start);
+        listed.push_back(start);
+    }
+    const auto dialog =
+        HostSession::Show(std::make_unique<Orvex::Gui::PresetDialog>(host.settings, host.storage, listed, start, false));
+    Settle();
+    auto* saveAs = Child<QToolButton>(*dialog, "saveAsButton");
+    ASSERT_NE(saveAs, nullptr);
+    if (GetParam().deleteTheLast) {
+        EXPECT_TRUE(saveAs->isEnabled()) << "a loaded preset can be saved";
+        auto* remove = Child<QToolButton>(*dialog, "deleteButton");
+        remove->setFocus();
+        Press(Qt::Key_Space);
+        Settle();
+    }
+    ASSERT_EQ(Child<QComboBox>(*dialog, "presetBox")->count(), 0);
+    EXPECT_FALSE(saveAs->isEnabled());
+    EXPECT_TRUE(EmptyControls::NoneEnabledAndEmpty(dialog.get()));
+    for (const QWidget* info : dialog->findChildren<QWidget*>(QStringLiteral("moreCodecInfoButton")))
+        EXPECT_FALSE(info->isVisible()) << "an information button beside an empty codec list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialog, NothingListed,

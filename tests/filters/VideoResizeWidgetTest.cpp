@@ -637,3 +637,25 @@ TEST_F(ResizeWidget, ImpossibleFrameSizeValueIsLoggedInSlotsAndThrownFromGetData
     Choose(FrameSizeBox(), "640 x 480"); // the widget goes on working
     EXPECT_EQ(Stored(IFormatCodecVideo::TAG_WIDTH), Integer(640));
 }
+
+namespace {
+
+// The lock's picture is narrow (7 px); the part that takes a click is not:
+// a click at any corner of a 16 x 16 square on it toggles it.
+TEST_F(ResizeWidget, TheLockTakesClicksOnSixteenBySixteenPixels)
+{
+    Load(ResizeData(IResize::FRAME_SIZE_CUSTOM, 640, 480));
+    QCheckBox* lock = Lock();
+    QApplication::processEvents();
+    ASSERT_GE(lock->width(), 16);
+    ASSERT_GE(lock->height(), 16);
+    const QRect target((lock->width() - 16) / 2, (lock->height() - 16) / 2, 16, 16);
+    for (const QPoint& corner : {target.topLeft(), target.topRight(), target.bottomLeft(), target.bottomRight()}) {
+        const bool before = lock->isChecked();
+        QTest::mouseClick(lock, Qt::LeftButton, Qt::NoModifier, corner);
+        EXPECT_NE(lock->isChecked(), before) << "a click at " << corner.x() << "," << corner.y() << " of a "
+                                             << lock->width() << "x" << lock->height() << " lock missed it";
+    }
+}
+
+} // namespace
