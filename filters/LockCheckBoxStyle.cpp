@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QString>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -16,19 +18,31 @@ namespace Gui {
 
 namespace {
 
-const QSize kLockSize(7, 16);
+// The pictures are 7 x 16; the check box, all of which takes a click, is
+// 16 x 16 with the picture in its middle.
+const QSize kLockSize(16, 16);
+
+const QString kFolder = QStringLiteral(":/SettingsWidgetVideoResize/");
+
+// The four pictures in the strokes for a light window ("") or a dark one ("-dark").
+struct Pictures {
+    explicit Pictures(const QString& variant)
+        : unlocked(kFolder + QStringLiteral("unlock-normal") + variant + QStringLiteral(".png")),
+          unlockedHovered(kFolder + QStringLiteral("unlock-hovered") + variant + QStringLiteral(".png")),
+          locked(kFolder + QStringLiteral("lock-normal") + variant + QStringLiteral(".png")),
+          lockedHovered(kFolder + QStringLiteral("lock-hovered") + variant + QStringLiteral(".png"))
+    {
+    }
+    QPixmap unlocked;
+    QPixmap unlockedHovered;
+    QPixmap locked;
+    QPixmap lockedHovered;
+};
 
 class LockStyle : public QProxyStyle
 {
 public:
-    LockStyle()
-        : QProxyStyle(NewApplicationStyle()),
-          m_unlocked(QStringLiteral(":/SettingsWidgetVideoResize/unlock-normal.png")),
-          m_unlockedHovered(QStringLiteral(":/SettingsWidgetVideoResize/unlock-hovered.png")),
-          m_locked(QStringLiteral(":/SettingsWidgetVideoResize/lock-normal.png")),
-          m_lockedHovered(QStringLiteral(":/SettingsWidgetVideoResize/lock-hovered.png"))
-    {
-    }
+    LockStyle() : QProxyStyle(NewApplicationStyle()), m_onLight(QString()), m_onDark(QStringLiteral("-dark")) {}
 
     void polish(QWidget* widget) override
     {
@@ -62,7 +76,7 @@ public:
                        const QWidget* widget) const override
     {
         if (element == PE_IndicatorCheckBox) {
-            if (const QPixmap* picture = Picture(option->state)) {
+            if (const QPixmap* picture = Picture(option->state, option->palette)) {
                 // Centred in the indicator's rectangle, cut to it.
                 const QRect rect = option->rect;
                 const QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture->size(), rect);
@@ -77,23 +91,22 @@ public:
 private:
     // A disabled lock is never hovered. Pressed shows the normal picture, as
     // does a third state while hovered or pressed; a third state otherwise has
-    // no picture (the style's own box).
-    const QPixmap* Picture(State state) const
+    // no picture (the style's own box). Light strokes on a dark window.
+    const QPixmap* Picture(State state, const QPalette& palette) const
     {
+        const Pictures& set = palette.color(QPalette::Window).lightness() < 128 ? m_onDark : m_onLight;
         const bool pressed = state & State_Sunken;
         const bool underMouse = (state & State_Enabled) && (state & State_MouseOver);
         if (state & State_NoChange)
-            return underMouse || pressed ? &m_locked : nullptr;
+            return underMouse || pressed ? &set.locked : nullptr;
         const bool hovered = underMouse && !pressed;
         if (state & State_On)
-            return hovered ? &m_lockedHovered : &m_locked;
-        return hovered ? &m_unlockedHovered : &m_unlocked;
+            return hovered ? &set.lockedHovered : &set.locked;
+        return hovered ? &set.unlockedHovered : &set.unlocked;
     }
 
-    QPixmap m_unlocked;
-    QPixmap m_unlockedHovered;
-    QPixmap m_locked;
-    QPixmap m_lockedHovered;
+    Pictures m_onLight;
+    Pictures m_onDark;
 };
 
 } // namespace

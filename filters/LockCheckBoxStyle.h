@@ -7,7 +7,9 @@ namespace Gui {
 
 /// Draws box as the lock, from the widget's pictures (unlock-normal.png and
 /// unlock-hovered.png unchecked, lock-normal.png and lock-hovered.png checked;
-/// the normal picture while pressed), 7 x 16 pixels with no spacing to a text.
+/// the normal picture while pressed; the "-dark" ones on a dark window), each
+/// 7 x 16 pixels in the middle of a 16 x 16 box, all of which takes a click,
+/// with no spacing to a text.
 /// One style with the pictures loaded once serves every lock: a style sheet
 /// loaded the pictures anew for each widget, and each load stayed in Qt's
 /// pixmap cache.

@@ -204,7 +204,7 @@ SettingsWidgetVideoResize::SettingsWidgetVideoResize(const std::shared_ptr<App::
     m_ui->moreFrameSizeInfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     m_ui->moreFrameSizeInfoButton->setIconSize(QSize(16, 16));
 
-    UsePalettePictures();
+    ShowArrow();
     // The arrow only joins the two previews, which carry their own names.
     MarkDecorative(m_ui->arrow);
 
@@ -245,38 +245,23 @@ void SettingsWidgetVideoResize::SetData(const Property& data)
     ResizeValueChanged();
 }
 
-void SettingsWidgetVideoResize::UsePalettePictures()
+// The arrow points from the source preview to the result: to the left where
+// the layout is mirrored (right to left) and the source stands on the right.
+// Its strokes are dark on a light window and light on a dark one.
+void SettingsWidgetVideoResize::ShowArrow()
 {
-    // Dark strokes on a light window, light ones on a dark window.
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
-    const QString folder = QStringLiteral(":/SettingsWidgetVideoResize/");
-    // The arrow points from the source preview to the result: to the left
-    // where the layout is mirrored (right to left) and the source stands on the right.
-    const QImage arrow(folder + QStringLiteral("arrow") + suffix);
+    const QImage arrow(dark ? QStringLiteral(":/SettingsWidgetVideoResize/arrow-dark.png")
+                            : QStringLiteral(":/SettingsWidgetVideoResize/arrow.png"));
     m_ui->arrow->setPixmap(QPixmap::fromImage(isRightToLeft() ? arrow.mirrored(true, false) : arrow));
     m_ui->arrow->adjustSize();
-    // The lock's picture is 7 x 16; its indicator, the part that takes the
-    // click, is 16 x 16 with the picture in the middle.
-    const auto image = [&](const char* name) { return QStringLiteral("image: url(%1%2%3); }").arg(folder, QLatin1String(name), suffix); };
-    m_ui->keepRatioCheckBox->setStyleSheet(
-        QStringLiteral("QCheckBox { spacing: 0px; }\n"
-                       "QCheckBox::indicator { width: 16px; height: 16px; }\n") +
-        QStringLiteral("QCheckBox::indicator:unchecked { ") + image("unlock-normal") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:unchecked:hover { ") + image("unlock-hovered") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:unchecked:pressed { ") + image("unlock-normal") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:checked { ") + image("lock-normal") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:checked:hover { ") + image("lock-hovered") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:checked:pressed { ") + image("lock-normal") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:indeterminate:hover { ") + image("lock-normal") + QLatin1Char('\n') +
-        QStringLiteral("QCheckBox::indicator:indeterminate:pressed { ") + image("lock-normal"));
 }
 
 void SettingsWidgetVideoResize::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::PaletteChange) {
-        GuardSlot("changeEvent", [this] { UsePalettePictures(); });
+        GuardSlot("changeEvent", [this] { ShowArrow(); });
         return;
     }
     if (event->type() != QEvent::LanguageChange)

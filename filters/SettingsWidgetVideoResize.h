@@ -67,8 +67,7 @@ private slots:
     void onShowFrameSizeInfo();
 
 private:
-    /// The lock and the arrow in the strokes that stand out on the palette's window.
-    void UsePalettePictures();
+    void ShowArrow();
     using ValueList = ProxyPropertyComponent::ValueList;
 
     void FramesizeUpdated();

@@ -80,7 +80,8 @@ TEST(WidgetsBuiltOnce, EveryBuiltInPresetLoadedAfterTheOneBeforeAndAfter)
     const auto dialog = host.Open(BuiltInPresets(), BuiltInPresets().front());
     dialog->show();
     Settle();
-    PlacedWidgets placed({Child<QWidget>(*dialog, "videoTab"), Child<QWidget>(*dialog, "audioTab"), dialog.get()});
+    // Widgets are placed in the tab pages' scrolled contents.
+    PlacedWidgets placed({Child<QWidget>(*dialog, "videoPage"), Child<QWidget>(*dialog, "audioPage"), dialog.get()});
     WalkWithKey(*dialog, placed, Qt::Key_Down);
     WalkWithKey(*dialog, placed, Qt::Key_Up);
 }
@@ -92,7 +93,7 @@ TEST(WidgetsBuiltOnce, ACodecChosenBuildsItsWidgetOnce)
     const auto dialog = host.Open("mp4-h264-1080p");
     dialog->show();
     Settle();
-    PlacedWidgets placed({Child<QWidget>(*dialog, "videoTab")});
+    PlacedWidgets placed({Child<QWidget>(*dialog, "videoPage")});
     QComboBox* codecBox = ShownCodecBox(*Child<QWidget>(*dialog, "videoTab"));
     ASSERT_NE(codecBox, nullptr);
     ChooseWithKeys(codecBox, Text("h265"));

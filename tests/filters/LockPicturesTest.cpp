@@ -1,6 +1,6 @@
 // The resize widget's lock drawn from its pictures in every state a person
-// brings it into (the mouse over it, pressed, clicked, disabled), at the size
-// of its pictures whatever the font.
+// brings it into (the mouse over it, pressed, clicked, disabled), each in the
+// middle of a 16 x 16 box (the part that takes a click) whatever the font.
 #include "app/SettingsStores.h"
 #include "filters/SettingsWidgetVideoResize.h"
 
@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -32,13 +33,14 @@ void PrintTo(const LockCase& row, std::ostream* out)
     *out << row.name;
 }
 
-// What the box shows: its picture over the window's background.
+// What the box shows: its picture in its middle, over the window's background.
 QImage Expected(const QCheckBox& box, const char* picture)
 {
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(box.palette().color(QPalette::Window));
     QPainter painter(&image);
-    painter.drawImage(0, 0, QImage(QStringLiteral(":/SettingsWidgetVideoResize/") + QString::fromLatin1(picture)));
+    const QImage drawn(QStringLiteral(":/SettingsWidgetVideoResize/") + QString::fromLatin1(picture));
+    painter.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, drawn.size(), box.rect()).topLeft(), drawn);
     return image;
 }
 
@@ -93,7 +95,7 @@ TEST_P(LockPictures, ShowsThePictureOfItsState)
     QApplication::processEvents();
     ASSERT_EQ(m_lock->underMouse(), row.underMouse);
 
-    EXPECT_EQ(m_lock->size(), QSize(7, 16));
+    EXPECT_EQ(m_lock->size(), QSize(16, 16));
     EXPECT_EQ(Shown(*m_lock), Expected(*m_lock, row.picture)) << "expected " << row.picture;
 }
 
@@ -110,8 +112,9 @@ const LockCase kLockCases[] = {
 INSTANTIATE_TEST_SUITE_P(States, LockPictures, ::testing::ValuesIn(kLockCases),
                          [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
-// The lock takes the size of its pictures, not of a check box in the font.
-TEST(LockSize, IsThePicturesSizeAtEveryFontSize)
+// The lock takes a click on 16 x 16 px around its 7 x 16 picture, not the
+// size of a check box in the font.
+TEST(LockSize, IsSixteenBySixteenAtEveryFontSize)
 {
     const QFont original = QApplication::font();
     for (int pointSize : {7, 12, 24}) {
@@ -123,7 +126,7 @@ TEST(LockSize, IsThePicturesSizeAtEveryFontSize)
         boost::intrusive_ptr<Orvex::Gui::ISettingsWidget> holder(widget);
         auto* lock = widget->findChild<QCheckBox*>(QStringLiteral("keepRatioCheckBox"));
         ASSERT_NE(lock, nullptr);
-        EXPECT_EQ(lock->sizeHint(), QSize(7, 16)) << pointSize << " pt";
+        EXPECT_EQ(lock->sizeHint(), QSize(16, 16)) << pointSize << " pt";
     }
     QApplication::setFont(original);
 }

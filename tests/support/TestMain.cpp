@@ -2,6 +2,7 @@
 // a QApplication on a headless platform, then GoogleTest.
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QFontDatabase>
@@ -41,6 +42,13 @@ int main(int argc, char** argv)
     // a test sees the neutral one unless it picks one itself, so a German
     // desktop does not turn "44.1 kHz" into "44,1 kHz" under every test.
     QLocale::setDefault(QLocale::c());
+    // Layouts follow the font: the suite measures them in the one font that
+    // ./dev installs, not in whichever family this machine happens to prefer.
+    if (app && QFontDatabase().families().contains(QStringLiteral("DejaVu Sans"))) {
+        QFont font = QApplication::font();
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+        QApplication::setFont(font);
+    }
     const int result = RUN_ALL_TESTS();
     app.reset();
     google::ShutdownGoogleLogging();
