@@ -3,13 +3,16 @@
 // screen, with OK, Cancel and the advanced toggle in view; walking the whole
 // list (one tab kept) and switching tabs never shrinks it, never takes it past
 // the screen and never hides those buttons; a tab page that does not fit
-// scrolls, and nothing else does.
+// scrolls, and nothing else does; every text is whole, every control named,
+// and Tab follows the reading order through the scrolled page.
 //
 // A screen's scale is the application's from its start, so each screen is a
 // child process of this test program, started with the scale factor that
 // gives the offscreen screen that desktop's height (DialogOnOneScreen below).
+#include "Accessibility.h"
 #include "DesktopScreens.h"
 #include "DialogTestSupport.h"
+#include "ReadingOrder.h"
 #include "TestName.h"
 #include "TextFit.h"
 #include "Translation.h"
@@ -136,6 +139,17 @@ protected:
             EXPECT_GE(content->width(), content->minimumSizeHint().width()) << state << ": the page is squeezed";
         }
         EXPECT_TRUE(TextFit::AllTextsFit(&dialog)) << state;
+        EXPECT_TRUE(Accessibility::AllControlsNamed(const_cast<QWidget*>(&dialog))) << state;
+    }
+
+    // Tab through the whole dialog, its scrolled page included.
+    static void ExpectReadingOrder(QWidget& dialog, const std::string& state)
+    {
+        QApplication::setActiveWindow(&dialog);
+        const QList<QWidget*> expected = ReadingOrder::Sorted(&dialog, ReadingOrder::TabControls(&dialog));
+        ASSERT_FALSE(expected.isEmpty()) << state;
+        const QList<QWidget*> visited = ReadingOrder::TabChain(&dialog, expected.front());
+        EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected)) << state;
     }
 
     static void ExpectNotSmaller(const QSize& now, const QSize& before, const std::string& state)
@@ -170,6 +184,7 @@ TEST_P(DialogOnOneScreen, OpensAtItsFinalSizeInsideTheScreen)
             << " at " << shown.x() << "," << shown.y() << " to " << dialog->width() << "x" << dialog->height()
             << " at " << dialog->x() << "," << dialog->y();
         ExpectControlsInView(*dialog, id + " at first show");
+        ExpectReadingOrder(*dialog, id + " at first show");
         Report("opened on " + id, dialog->size());
     }
 }
