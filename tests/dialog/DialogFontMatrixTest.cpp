@@ -32,8 +32,9 @@ namespace {
 
 const char* const kPresets[] = {"mp4-h264-1080p", "mkv-h264-aac", "dvd-pal", "mp3-320"};
 
+// One font, size and language per test, the presets of the set in it (a test
+// program's start costs more than a preset).
 struct FontCase {
-    const char* preset;
     size_t family; // in DesktopFonts::kFamilies
     int pointSize;
     const char* language;
@@ -41,8 +42,8 @@ struct FontCase {
 
 std::string CaseName(const FontCase& row)
 {
-    return TestName(std::string(row.preset) + "_" + DesktopFonts::kFamilies[row.family].family + "_" +
-                    std::to_string(row.pointSize) + "pt_" + row.language);
+    return TestName(std::string(DesktopFonts::kFamilies[row.family].family) + "_" + std::to_string(row.pointSize) +
+                    "pt_" + row.language);
 }
 
 void PrintTo(const FontCase& row, std::ostream* out)
@@ -53,12 +54,10 @@ void PrintTo(const FontCase& row, std::ostream* out)
 std::vector<FontCase> FontCases()
 {
     std::vector<FontCase> cases;
-    for (const char* preset : kPresets) {
-        for (size_t family = 0; family < std::size(DesktopFonts::kFamilies); ++family) {
-            for (const int pointSize : DesktopFonts::kPointSizes) {
-                for (const char* language : {"en", "de"})
-                    cases.push_back({preset, family, pointSize, language});
-            }
+    for (size_t family = 0; family < std::size(DesktopFonts::kFamilies); ++family) {
+        for (const int pointSize : DesktopFonts::kPointSizes) {
+            for (const char* language : {"en", "de"})
+                cases.push_back({family, pointSize, language});
         }
     }
     return cases;
@@ -83,7 +82,7 @@ protected:
     Host host;
 };
 
-TEST_P(DialogFontMatrix, EveryTabIsWholeInReadingOrderAndNamed)
+TEST_P(DialogFontMatrix, EveryTabOfTheSetIsWholeInReadingOrderAndNamed)
 {
     const DesktopFonts::Family& family = DesktopFonts::kFamilies[GetParam().family];
     const std::string missing = DesktopFonts::Missing(family);
@@ -95,19 +94,21 @@ TEST_P(DialogFontMatrix, EveryTabIsWholeInReadingOrderAndNamed)
     ASSERT_EQ(DesktopFonts::Use::Family(), QString::fromLatin1(family.family)) << "another font stood in";
 
     host.settings->WriteBool("showAdvancedSettings", true);
-    const auto dialog = host.Open(GetParam().preset);
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    Settle();
-    QTabWidget* tabs = Tabs(*dialog);
-    ASSERT_NE(tabs, nullptr);
-    if (tabs->isHidden()) {
-        ExpectWhole(*dialog, "the dialog");
-        return;
-    }
-    for (int i = 0; i < tabs->count(); ++i) {
-        ClickTab(tabs, i);
-        ExpectWhole(*dialog, "tab " + tabs->tabText(i).toStdString());
+    for (const char* preset : kPresets) {
+        const auto dialog = host.Open(preset);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        Settle();
+        QTabWidget* tabs = Tabs(*dialog);
+        ASSERT_NE(tabs, nullptr);
+        if (tabs->isHidden()) {
+            ExpectWhole(*dialog, std::string(preset) + ", the dialog");
+            continue;
+        }
+        for (int i = 0; i < tabs->count(); ++i) {
+            ClickTab(tabs, i);
+            ExpectWhole(*dialog, std::string(preset) + ", tab " + tabs->tabText(i).toStdString());
+        }
     }
 }
 

@@ -25,16 +25,16 @@ namespace {
 
 constexpr int kPointSize = 11;
 
+// One font and language per test, every page in it (a test program's start
+// costs more than a page).
 struct FontCase {
-    size_t page;
     size_t family; // in DesktopFonts::kFamilies
     const char* language;
 };
 
 std::string CaseName(const FontCase& row)
 {
-    return TestName(Gallery::Pages()[row.page].name.toStdString() + "_" + DesktopFonts::kFamilies[row.family].family +
-                    "_" + row.language);
+    return TestName(std::string(DesktopFonts::kFamilies[row.family].family) + "_" + row.language);
 }
 
 void PrintTo(const FontCase& row, std::ostream* out)
@@ -45,11 +45,9 @@ void PrintTo(const FontCase& row, std::ostream* out)
 std::vector<FontCase> FontCases()
 {
     std::vector<FontCase> cases;
-    for (size_t page = 0; page < Gallery::Pages().size(); ++page) {
-        for (size_t family = 0; family < std::size(DesktopFonts::kFamilies); ++family) {
-            for (const char* language : {"en", "de"})
-                cases.push_back({page, family, language});
-        }
+    for (size_t family = 0; family < std::size(DesktopFonts::kFamilies); ++family) {
+        for (const char* language : {"en", "de"})
+            cases.push_back({family, language});
     }
     return cases;
 }
@@ -60,7 +58,7 @@ protected:
     ~GalleryFontMatrix() override { Orvex::Gui::SetLanguage(QLocale(QLocale::English)); }
 };
 
-TEST_P(GalleryFontMatrix, EveryTextIsWholeInReadingOrderAndNamed)
+TEST_P(GalleryFontMatrix, EveryPageIsWholeInReadingOrderAndNamed)
 {
     const DesktopFonts::Family& family = DesktopFonts::kFamilies[GetParam().family];
     const std::string missing = DesktopFonts::Missing(family);
@@ -70,19 +68,21 @@ TEST_P(GalleryFontMatrix, EveryTextIsWholeInReadingOrderAndNamed)
     }
     const DesktopFonts::Use font(family.family, kPointSize);
     ASSERT_EQ(DesktopFonts::Use::Family(), QString::fromLatin1(family.family)) << "another font stood in";
-    const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
-    ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
-    QWidget* const page = shown.Widget();
-
-    EXPECT_TRUE(TextFit::AllTextsFit(page));
-    EXPECT_TRUE(Accessibility::AllControlsNamed(page));
-    QApplication::setActiveWindow(page->window());
-    QApplication::processEvents();
-    const QList<QWidget*> expected = ReadingOrder::Sorted(page, ReadingOrder::TabControls(page));
-    if (expected.isEmpty())
-        return; // a page of pictures or labels only
-    const QList<QWidget*> visited = ReadingOrder::TabChain(page, expected.front());
-    EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected));
+    for (const Gallery::Page& each : Gallery::Pages()) {
+        const std::string name = each.name.toStdString();
+        const Gallery::ShownPage shown(each);
+        ASSERT_NE(shown.Widget(), nullptr) << name << ": " << shown.Error().toStdString();
+        QWidget* const page = shown.Widget();
+        EXPECT_TRUE(TextFit::AllTextsFit(page)) << name;
+        EXPECT_TRUE(Accessibility::AllControlsNamed(page)) << name;
+        QApplication::setActiveWindow(page->window());
+        QApplication::processEvents();
+        const QList<QWidget*> expected = ReadingOrder::Sorted(page, ReadingOrder::TabControls(page));
+        if (expected.isEmpty())
+            continue; // a page of pictures or labels only
+        const QList<QWidget*> visited = ReadingOrder::TabChain(page, expected.front());
+        EXPECT_EQ(ReadingOrder::Names(visited), ReadingOrder::Names(expected)) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, GalleryFontMatrix, ::testing::ValuesIn(FontCases()),

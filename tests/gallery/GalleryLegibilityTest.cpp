@@ -17,57 +17,60 @@
 
 namespace {
 
-struct PaletteCase {
+struct PageIndex {
     size_t page;
-    Gallery::Palette palette;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<PaletteCase>& info)
+std::string CaseName(const ::testing::TestParamInfo<PageIndex>& info)
 {
-    return TestName(Gallery::Pages()[info.param.page].name.toStdString()) +
-           (info.param.palette == Gallery::Palette::Dark ? "_dark" : "_light");
+    return TestName(Gallery::Pages()[info.param.page].name.toStdString());
 }
 
-void PrintTo(const PaletteCase& row, std::ostream* out)
+void PrintTo(const PageIndex& row, std::ostream* out)
 {
-    *out << CaseName(::testing::TestParamInfo<PaletteCase>(row, 0));
+    *out << CaseName(::testing::TestParamInfo<PageIndex>(row, 0));
 }
 
-std::vector<PaletteCase> EveryPageInBothPalettes()
+std::vector<PageIndex> EveryPage()
 {
-    std::vector<PaletteCase> cases;
-    for (size_t i = 0; i < Gallery::Pages().size(); ++i) {
-        for (const Gallery::Palette palette : {Gallery::Palette::Light, Gallery::Palette::Dark})
-            cases.push_back({i, palette});
-    }
-    return cases;
+    std::vector<PageIndex> pages;
+    for (size_t i = 0; i < Gallery::Pages().size(); ++i)
+        pages.push_back({i});
+    return pages;
 }
 
-class GalleryLegibility : public WidgetTest, public ::testing::WithParamInterface<PaletteCase>
+class GalleryLegibility : public WidgetTest, public ::testing::WithParamInterface<PageIndex>
 {
 protected:
     ~GalleryLegibility() override { Gallery::UsePalette(Gallery::Palette::Light); }
 };
 
-TEST_P(GalleryLegibility, EveryPictureStandsOut)
+TEST_P(GalleryLegibility, EveryPictureStandsOutInBothPalettes)
 {
     Gallery::UseFont(Gallery::kPointSize);
-    Gallery::UsePalette(GetParam().palette);
-    const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
-    ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
-    EXPECT_TRUE(Legibility::AllPicturesStandOut(shown.Widget()));
+    for (const Gallery::Palette palette : {Gallery::Palette::Light, Gallery::Palette::Dark}) {
+        Gallery::UsePalette(palette);
+        const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
+        ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
+        EXPECT_TRUE(Legibility::AllPicturesStandOut(shown.Widget()))
+            << (palette == Gallery::Palette::Dark ? "in the dark palette" : "in the style's palette");
+    }
 }
 
-TEST_P(GalleryLegibility, NoListIsEnabledAndEmpty)
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryLegibility, ::testing::ValuesIn(EveryPage()), CaseName);
+
+class GalleryPages : public WidgetTest
 {
-    if (GetParam().palette == Gallery::Palette::Dark)
-        GTEST_SKIP() << "the palette changes no list";
-    Gallery::UseFont(Gallery::kPointSize);
-    const Gallery::ShownPage shown(Gallery::Pages()[GetParam().page]);
-    ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
-    EXPECT_TRUE(EmptyControls::NoneEnabledAndEmpty(shown.Widget()));
-}
+};
 
-INSTANTIATE_TEST_SUITE_P(Pages, GalleryLegibility, ::testing::ValuesIn(EveryPageInBothPalettes()), CaseName);
+TEST_F(GalleryPages, NoListIsEnabledAndEmpty)
+{
+    Gallery::UseFont(Gallery::kPointSize);
+    for (const Gallery::Page& page : Gallery::Pages()) {
+        const Gallery::ShownPage shown(page);
+        ASSERT_NE(shown.Widget(), nullptr) << shown.Error().toStdString();
+        EXPECT_TRUE(EmptyControls::NoneEnabledAndEmpty(shown.Widget())) << page.name.toStdString();
+    }
+}
 
 } // namespace
