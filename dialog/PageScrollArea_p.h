@@ -3,8 +3,8 @@
 // its page (QScrollArea caps its hint at 24 lines of text), so that the window
 // takes the page's size wherever the screen has room for it, and it can be
 // squeezed down to a few lines on a screen that has not: the page then
-// scrolls, and the window's own buttons stay in view. It never scrolls
-// sideways: its least width is the page's least width and a scroll bar's.
+// scrolls, and the window's own buttons stay in view. Sideways likewise, on a
+// screen narrower than the page (a large font on a small screen).
 #include <QEvent>
 #include <QFrame>
 #include <QScrollArea>
@@ -43,9 +43,10 @@ public:
         const QWidget* page = widget();
         if (!page)
             return QScrollArea::minimumSizeHint();
-        const int lines = 4 * fontMetrics().height();
+        const int line = fontMetrics().height();
         const QSize least = page->minimumSizeHint();
-        return QSize(least.width() + ScrollBarExtent(), std::min(least.height(), lines)) + Frame();
+        return QSize(std::min(least.width(), 12 * line) + ScrollBarExtent(), std::min(least.height(), 4 * line)) +
+               Frame();
     }
 
 protected:
