@@ -3,9 +3,14 @@
 // chooser, the other controls or the tab bar.
 #include "DialogTestSupport.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 using namespace DialogTest;
@@ -75,6 +80,12 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderAndItsValueOnly)
 // still grows the dialog.
 TEST(EditRepaint, APageThatGrowsStillGrowsTheDialog)
 {
+    // At a desktop's 9 pt the dialog leaves room to grow on the test screen.
+    const QFont original = QApplication::font();
+    QFont small = original;
+    small.setPointSize(9);
+    QApplication::setFont(small);
+    const std::shared_ptr<void> restore(nullptr, [&](void*) { QApplication::setFont(original); });
     Host host;
     const auto dialog = host.Open("mp4-h264-1080p");
     dialog->show();
@@ -86,5 +97,9 @@ TEST(EditRepaint, APageThatGrowsStillGrowsTheDialog)
     // The request climbs one layout a round, from the frame up to the dialog.
     for (int round = 0; round < 10; ++round)
         Settle();
-    EXPECT_GT(dialog->width(), width + 100);
+    // As far as the screen lets it: past that the page scrolls.
+    const int frame = dialog->frameGeometry().width() - dialog->width();
+    const int room = dialog->screen()->availableGeometry().width() - frame;
+    ASSERT_GT(room, width) << "no room to grow on this screen";
+    EXPECT_GE(dialog->width(), std::min(width + 100, room));
 }
