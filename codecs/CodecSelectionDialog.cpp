@@ -12,7 +12,9 @@
 #include <QEvent>
 #include <QIcon>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace Orvex {
@@ -80,9 +82,16 @@ CodecSelectionDialog::CodecSelectionDialog(const std::string& rootKey, const std
     // there is no combo box left to fill.
     const QPointer<CodecSelectionDialog> self(this);
     RegisterControl(IFormatCodec::TAG_CODEC_ID,
-                    ProxyPropertyComponent::Create(m_codecBoxControl, [self](const CodecList& codecs, int& selected) {
-                        return self ? self->FilterUnavailableCodecs(codecs, selected) : CodecList();
-                    }));
+                    ProxyPropertyComponent::Create(
+                        m_codecBoxControl,
+                        [self](const CodecList& codecs, int& selected) {
+                            return self ? self->FilterUnavailableCodecs(codecs, selected) : CodecList();
+                        },
+                        [self](const Core::Property& value) {
+                            if (self)
+                                self->ShowUnavailableCodec(value);
+                            return value;
+                        }));
     AddLabel(m_ui->codecLabel);
     connect(m_ui->moreCodecInfoButton, &QPushButton::clicked, this, &CodecSelectionDialog::onShowCodecInfo);
     new InfoButtonIcon(m_ui->moreCodecInfoButton); // owned by the button
@@ -104,15 +113,41 @@ void CodecSelectionDialog::changeEvent(QEvent* event)
         m_ui->retranslateUi(this);
 }
 
+bool CodecSelectionDialog::HasEncoder(const std::string& codecId, const Proc::CodecFactoryPtr& factory)
+{
+    if (!factory)
+        return true;
+    // The automatic choice is resolved later and needs no encoder of its own.
+    return codecId == IFormatCodec::CODEC_ID_AUTO || !factory->GetEncoders(codecId, true, true).empty()
+           || Conf::IsExternalEncoder(codecId);
+}
+
 bool CodecSelectionDialog::IsAvailable(const std::string& codecId) const
 {
-    if (m_excludedCodecs.count(codecId) != 0)
-        return false;
-    if (!m_codecFactory)
-        return true;
-    const bool hasEncoder = !m_codecFactory->GetEncoders(codecId, true, true).empty();
-    // The automatic choice is resolved later and needs no encoder of its own.
-    return codecId == IFormatCodec::CODEC_ID_AUTO || hasEncoder || Conf::IsExternalEncoder(codecId);
+    return m_excludedCodecs.count(codecId) == 0 && HasEncoder(codecId, m_codecFactory);
+}
+
+void CodecSelectionDialog::ShowUnavailableCodec(const Core::Property& value)
+{
+    if (value.Type() != PropertyTypes::String || value.GetString().empty())
+        return;
+    const std::string& codecId = value.GetString();
+    const QString id = QString::fromUtf8(codecId.data(), int(codecId.size()));
+    QComboBox* box = m_ui->codecBox;
+    // Offered codecs passed the filter: only a codec that is not offered is asked about.
+    if (box->findData(id) >= 0 || HasEncoder(codecId, m_codecFactory))
+        return;
+    const std::string name = m_localization.Translate(codecId);
+    box->addItem(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box),
+                 tr("%1 (not available)").arg(QString::fromUtf8(name.data(), int(name.size()))), id);
+    const int row = box->count() - 1;
+    // A tool tip that looks like markup is rendered: this one is plain text.
+    box->setItemData(row, Qt::convertFromPlainText(tr("No encoder for this codec is installed.")), Qt::ToolTipRole);
+    // Shown while the preset has it; once left it cannot be chosen again.
+    if (auto* model = qobject_cast<QStandardItemModel*>(box->model())) {
+        if (QStandardItem* item = model->item(row))
+            item->setEnabled(false);
+    }
 }
 
 CodecSelectionDialog::CodecList CodecSelectionDialog::FilterUnavailableCodecs(const CodecList& codecs,

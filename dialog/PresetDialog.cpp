@@ -7,6 +7,7 @@
 #include "PropertySerializer.h"
 #include "UiHelpers.h"
 #include "WidgetHelpers.h"
+#include "dialog/PresetAvailability_p.h"
 #include "dialog/PresetDialogStream.h"
 #include "dialog/LeftTabsStyle_p.h"
 #include "dialog/NameDisplay.h"
@@ -235,6 +236,7 @@ void PresetDialog::FillPresetsComboBox(const std::string& id)
         row.presetIndex = static_cast<int>(i);
         row.name = QString::fromStdString(ListName(preset));
         row.user = preset->HasTag(IPreset::KEY_USER_PRESET);
+        row.missing = DialogDetail::FindMissingPart(preset->GetPresetData()).text;
         rows.push_back(row);
         if (!id.empty() && id == preset->GetId())
             selected = row.presetIndex; // a later match wins

@@ -4,6 +4,7 @@
 #include "AlertBox.h"
 #include "Exception.h"
 #include "Localization.h"
+#include "dialog/PresetAvailability_p.h"
 #include "dialog/PresetDialogStream.h"
 #include "dialog/PresetDialogUnits_p.h"
 #include "dialog/PresetDialogSupport_p.h"
@@ -116,6 +117,16 @@ bool StorePreset(ClientAPI::PresetStorage& storage, const Conf::ConstPresetPtr& 
 
 } // namespace
 
+bool PresetDialog::RefuseMissingPart()
+{
+    const DialogDetail::MissingPart missing = DialogDetail::FindMissingPart(m_preset->GetPresetData());
+    if (!missing.Missing())
+        return false;
+    Util::AlertBox::Exec(Util::AlertBox::LevelWarning, QString(), DialogDetail::RefusalText(missing), QMessageBox::Ok,
+                         QMessageBox::NoButton, this, ALERT_FLAGS);
+    return true;
+}
+
 void PresetDialog::ApplyTags()
 {
     if (!m_tagList.empty()) {
@@ -137,7 +148,7 @@ void PresetDialog::onOkButtonClicked()
         const int listed = CurrentPresetIndex(m_ui->presetBox, m_presets.size());
         if (!m_preset || listed < 0)
             return;
-        if (!m_audioStream->Validate() || !m_videoStream->Validate())
+        if (RefuseMissingPart() || !m_audioStream->Validate() || !m_videoStream->Validate())
             return;
 
         if (!m_modified) {
@@ -193,7 +204,7 @@ void PresetDialog::onSaveAsButtonClicked()
     GuardSlot("onSaveAsButtonClicked", [this] {
         if (!m_preset || CurrentPresetIndex(m_ui->presetBox, m_presets.size()) < 0)
             return;
-        if (!m_audioStream->Validate() || !m_videoStream->Validate())
+        if (RefuseMissingPart() || !m_audioStream->Validate() || !m_videoStream->Validate())
             return;
 
         // The name dialog renames the working copy and changes the list; both

@@ -202,7 +202,15 @@ void PresetDialog::Stream::PlaceWidget(QLayout* layout, const std::string& itemK
             uiId = Conf::IFormatCodecVideo::CODEC_ID_JPEG;
     }
 
-    const UiHelperPtr uiHelper = CreateUiHelper(m_settingsManager, itemKey, uiId, DOMAIN);
+    UiHelperPtr uiHelper;
+    try {
+        uiHelper = CreateUiHelper(m_settingsManager, itemKey, uiId, DOMAIN);
+    } catch (const Conf::HelperException& e) {
+        // A codec this machine has no widget for (one the catalog lacks): the
+        // rest of the preset still loads, and its settings stay as they are.
+        LOG(WARNING) << "No settings widget for '" << itemKey << "' '" << uiId << "'; its settings are kept as they are";
+        VLOG(50) << boost::diagnostic_information(e);
+    }
     const Conf::DataHelperPtr dataHelper = Conf::CreateDataHelperAuto(itemKey, codecId);
     const SettingsWidgetPtr widget = uiHelper ? uiHelper->CreateSettingsWidget(0) : SettingsWidgetPtr();
 

@@ -165,7 +165,6 @@ void PresetDialog::SetUpTransfer()
 
 void PresetDialog::AddTransferActions(QMenu& menu)
 {
-    menu.addSeparator();
     QAction* exportOne = menu.addAction(QCoreApplication::translate("PresetDialog", "Export…"));
     exportOne->setObjectName(QStringLiteral("exportAction"));
     exportOne->setEnabled(m_ui->presetBox->currentIndex() >= 0);

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QStyle>
+#include <QTextDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -125,6 +127,22 @@ QString PresetList::SearchText(const QString& name, const QString& summary)
     return Folded(name) + QLatin1Char('\n') + Folded(summary);
 }
 
+// What is missing first, then the summary. A tool tip that looks like markup
+// is rendered as such: these texts (names from preset files) are plain.
+void PresetList::SetToolTip(QStandardItem& item)
+{
+    QStringList lines;
+    for (const int role : {int(MissingRole), int(SummaryRole)}) {
+        const QString text = item.data(role).toString();
+        if (!text.isEmpty())
+            lines << text;
+    }
+    if (lines.isEmpty())
+        item.setData(QVariant(), Qt::ToolTipRole);
+    else
+        item.setToolTip(Qt::convertFromPlainText(lines.join(QLatin1Char('\n'))));
+}
+
 void PresetList::Fill(const std::vector<Row>& rows)
 {
     QList<QStandardItem*> builtIn;
@@ -137,12 +155,17 @@ void PresetList::Fill(const std::vector<Row>& rows)
         item->setData(row.user, UserPresetRole);
         item->setData(row.summary, SummaryRole);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(row.missing, MissingRole);
         if (row.user) {
             item->setIcon(marker);
             item->setData(Translate(USER_HEADING), Qt::AccessibleDescriptionRole);
         }
-        if (!row.summary.isEmpty())
-            item->setToolTip(row.summary);
+        if (!row.missing.isEmpty()) {
+            item->setIcon(m_box->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, m_box));
+            const QString heading = row.user ? Translate(USER_HEADING) + QStringLiteral(". ") : QString();
+            item->setData(heading + row.missing, Qt::AccessibleDescriptionRole);
+        }
+        SetToolTip(*item);
         (row.user ? user : builtIn).append(item);
     }
     std::vector<QString> foldedBuiltIn;
@@ -240,7 +263,7 @@ void PresetList::SetSummary(int presetIndex, const QString& summary)
     if (item->data(SummaryRole).toString() == summary)
         return;
     item->setData(summary, SummaryRole);
-    item->setToolTip(summary);
+    SetToolTip(*item);
     m_folded[size_t(row)] = SearchText(item->data(NameRole).toString(), summary);
 }
 

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QStandardItem;
 class QStandardItemModel;
 class QWidget;
 
@@ -29,6 +30,7 @@ public:
         NameRole = Qt::UserRole + 1,      // the name without the "(modified)" mark
         UserPresetRole = Qt::UserRole + 2, // bool
         SummaryRole = Qt::UserRole + 3,   // what the preset produces, one line
+        MissingRole = Qt::UserRole + 4,   // what of the preset this machine lacks, plain text
     };
 
     struct Row
@@ -37,6 +39,7 @@ public:
         QString name;         // the list text
         bool user = false;    // tagged as the user's
         QString summary;
+        QString missing;      // what of the preset this machine lacks (a codec, a container); empty: nothing
     };
 
     /// Takes over the box's model; the box owns the list (its Qt parent).
@@ -45,7 +48,8 @@ public:
 
     /// Replaces the entries: built-in rows under "Built-in presets", user rows
     /// under "My presets", each group in the order given. A group without rows
-    /// has no heading. Nothing is made current: the caller chooses.
+    /// has no heading. A row with something missing carries a warning icon and
+    /// says what in its tool tip. Nothing is made current: the caller chooses.
     void Fill(const std::vector<Row>& rows);
     /// The box row of the preset, or -1 (hidden by the filter, or not listed).
     int BoxRowOf(int presetIndex) const;
@@ -77,6 +81,7 @@ public:
 
 private:
     void ApplyFilter();
+    static void SetToolTip(QStandardItem& item);
     void PlaceFilterEdit(QWidget* popup);
     int SourceRowOf(int presetIndex) const;
     void UpdateRowText(int sourceRow);

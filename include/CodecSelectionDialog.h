@@ -25,7 +25,9 @@ namespace Gui {
 ///
 /// It offers the codecs that the constraint allows, in the constraint's order,
 /// minus the excluded ones and those without an encoder (the automatic codec
-/// needs none).
+/// needs none). A codec without an encoder that a preset names is shown all
+/// the same, as "<name> (not available)", disabled: the preset keeps it until
+/// the user picks another.
 /// \code
 /// boost::intrusive_ptr<Orvex::Gui::CodecSelectionDialog> chooser(
 ///     new Orvex::Gui::CodecSelectionDialog(Orvex::Conf::IPreset::KEY_FILTER_AUDIO_CODEC, "core", parent));
@@ -47,6 +49,11 @@ public:
     /// applied constraint, not now.
     void SetExcludedCodecs(std::set<std::string> codecIds);
 
+    /// Whether this machine can encode the codec: the automatic choice and
+    /// external encoders always, other codecs when the factory names an
+    /// available encoder for them (every codec when there is no factory).
+    static bool HasEncoder(const std::string& codecId, const Proc::CodecFactoryPtr& factory);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -59,6 +66,9 @@ private:
     /// The codecs of the list that can be used, in their order; selected is kept.
     CodecList FilterUnavailableCodecs(const CodecList& codecs, int& selected) const;
     bool IsAvailable(const std::string& codecId) const;
+    /// A codec set that has no encoder stays shown as such, rather than the
+    /// box falling back to its first codec and the preset's codec being lost.
+    void ShowUnavailableCodec(const Core::Property& value);
 
     std::unique_ptr<Ui::CodecSelectionDialog> m_ui;
     Core::DomainLocalizationManager m_localization;

@@ -177,6 +177,8 @@ private:
     /// the path (the format widget's, a codec choice): nothing was updated.
     bool UpdateCurrentPresetItem(const std::string& fullPath);
     void ApplyTags();
+    /// An alert, and true, when the working copy names a codec or container this machine lacks.
+    bool RefuseMissingPart();
     void CopyPresetNameToClipboard();
     void RePolishWidgets() const;
     /// The list text of a preset: the storage's localized name, or its own name without a storage.

@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (غير متاح)</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>لا يوجد مُرمِّز مثبَّت لبرنامج الترميز هذا.</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>اكتب للتصفية</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>تنسيق الحاوية «%1» لهذا الإعداد المسبق غير متاح: هذا البرنامج لا يعرفه.</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>برنامج الترميز «%1» لهذا الإعداد المسبق غير متاح: لا يوجد مُرمِّز مثبَّت له.</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>لا يمكن استخدام هذا الإعداد المسبق أو حفظه هنا.</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>اختر برنامج ترميز متاحًا لاستخدام هذا الإعداد المسبق أو حفظه.</translation>
     </message>
 </context>
 <context>

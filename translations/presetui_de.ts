@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>Für diesen Codec ist kein Encoder installiert.</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>Zum Filtern tippen</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>Das Containerformat „%1“ dieser Voreinstellung ist nicht verfügbar: Dieses Programm kennt es nicht.</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>Der Codec „%1“ dieser Voreinstellung ist nicht verfügbar: Es ist kein Encoder dafür installiert.</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>Diese Voreinstellung kann hier weder verwendet noch gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>Wählen Sie einen verfügbaren Codec, um diese Voreinstellung zu verwenden oder zu speichern.</translation>
     </message>
 </context>
 <context>

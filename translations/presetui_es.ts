@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (no disponible)</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>No hay ningún codificador instalado para este códec.</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>Escriba para filtrar</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>El formato de contenedor «%1» de este preajuste no está disponible: este programa no lo conoce.</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>El códec «%1» de este preajuste no está disponible: no hay ningún codificador instalado para él.</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>Este preajuste no se puede usar ni guardar aquí.</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>Elija un códec disponible para usar o guardar este preajuste.</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (non disponible)</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>Aucun encodeur n&apos;est installé pour ce codec.</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>Tapez pour filtrer</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>Le format de conteneur «&#xa0;%1&#xa0;» de ce préréglage n&apos;est pas disponible&#xa0;: ce programme ne le connaît pas.</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>Le codec «&#xa0;%1&#xa0;» de ce préréglage n&apos;est pas disponible&#xa0;: aucun encodeur n&apos;est installé pour lui.</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>Ce préréglage ne peut être ni utilisé ni enregistré ici.</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>Choisissez un codec disponible pour utiliser ou enregistrer ce préréglage.</translation>
     </message>
 </context>
 <context>

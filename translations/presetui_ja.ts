@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1（利用不可）</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>このコーデックのエンコーダーがインストールされていません。</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>入力して絞り込み</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>このプリセットのコンテナー形式「%1」は利用できません: このプログラムはこの形式を認識していません。</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>このプリセットのコーデック「%1」は利用できません: エンコーダーがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>このプリセットはここでは使用も保存もできません。</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>このプリセットを使用または保存するには、利用できるコーデックを選んでください。</translation>
     </message>
 </context>
 <context>

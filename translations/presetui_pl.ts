@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (niedostępny)</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>Dla tego kodeka nie zainstalowano żadnego kodera.</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>Wpisz, aby filtrować</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>Format kontenera „%1” tego ustawienia wstępnego jest niedostępny: ten program go nie zna.</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>Kodek „%1” tego ustawienia wstępnego jest niedostępny: nie zainstalowano dla niego żadnego kodera.</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>Tego ustawienia wstępnego nie można tu użyć ani zapisać.</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>Wybierz dostępny kodek, aby użyć lub zapisać to ustawienie wstępne.</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (недоступен)</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>Для этого кодека не установлен кодировщик.</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>Введите текст для фильтра</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>Формат контейнера «%1» этой предустановки недоступен: программа его не знает.</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>Кодек «%1» этой предустановки недоступен: для него не установлен кодировщик.</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>Эту предустановку нельзя здесь ни использовать, ни сохранить.</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>Выберите доступный кодек, чтобы использовать или сохранить эту предустановку.</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>Orvex::Gui::CodecSelectionDialog</name>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1（不可用）</translation>
+    </message>
+    <message>
+        <source>No encoder for this codec is installed.</source>
+        <translation>未安装此编解码器的编码器。</translation>
+    </message>
+</context>
+<context>
     <name>Orvex::Gui::SettingsWidgetFormatDvd</name>
     <message>
         <source>16:9 HDTV</source>
@@ -302,6 +313,22 @@
     <message>
         <source>Type to filter</source>
         <translation>键入以筛选</translation>
+    </message>
+    <message>
+        <source>The container format &apos;%1&apos; of this preset is not available: this program does not know it.</source>
+        <translation>此预设的容器格式“%1”不可用：本程序不认识它。</translation>
+    </message>
+    <message>
+        <source>The codec &apos;%1&apos; of this preset is not available: no encoder for it is installed.</source>
+        <translation>此预设的编解码器“%1”不可用：未安装它的编码器。</translation>
+    </message>
+    <message>
+        <source>This preset cannot be used or saved here.</source>
+        <translation>此预设无法在此使用或保存。</translation>
+    </message>
+    <message>
+        <source>Choose a codec that is available to use or save this preset.</source>
+        <translation>请选择一个可用的编解码器以使用或保存此预设。</translation>
     </message>
 </context>
 <context>

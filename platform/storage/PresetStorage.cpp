@@ -157,9 +157,34 @@ struct PresetStorage::Private
     QByteArray nativeDirectory; // absolute
     QByteArray canonicalDirectory; // every link resolved: what a link in it may lead into
     std::map<std::string, Entry> entries; // by preset id
+    // The ids of entries by name: a save finds the presets its name replaces
+    // without reading every stored name, so N saves cost N, not N squared.
+    std::map<std::string, std::set<std::string>> idsByName;
     std::set<QByteArray> reportedOccupants; // files in the way of a save, warned about once
 
     QByteArray PathOf(const QByteArray& name) const { return nativeDirectory + '/' + name; }
+    void Put(const std::string& id, Entry entry)
+    {
+        const auto existing = entries.find(id);
+        if (existing != entries.end())
+            Unindex(existing);
+        idsByName[entry.preset->GetName()].insert(id);
+        entries[id] = std::move(entry);
+    }
+    std::map<std::string, Entry>::iterator Erase(std::map<std::string, Entry>::iterator it)
+    {
+        Unindex(it);
+        return entries.erase(it);
+    }
+    void Unindex(std::map<std::string, Entry>::iterator it)
+    {
+        const auto named = idsByName.find(it->second.preset->GetName());
+        if (named == idsByName.end())
+            return;
+        named->second.erase(it->first);
+        if (named->second.empty())
+            idsByName.erase(named);
+    }
     void Load();
     void KeepNamesUnique();
     Conf::PresetPtr ReadPreset(const QByteArray& path, std::string& problem) const;
@@ -273,6 +298,9 @@ void PresetStorage::Private::Load()
         }
     }
     KeepNamesUnique();
+    idsByName.clear();
+    for (const auto& [id, entry] : entries)
+        idsByName[entry.preset->GetName()].insert(id);
 }
 
 // Names of user presets are unique; a save checks the presets it knows, but
@@ -475,30 +503,28 @@ void PresetStorage::SetPreset(const Conf::ConstPresetPtr& preset)
                          << PresetFiles::Display(previous->second.path) << "': " << problem;
         }
     }
-    d->entries[id] = Private::Entry{Copy(*preset), path};
+    d->Put(id, Private::Entry{Copy(*preset), path});
 
     // Names of stored presets are unique: saving under a taken name replaces
     // the preset that had it.
-    const std::string presetName = preset->GetName();
-    for (auto it = d->entries.begin(); it != d->entries.end();) {
-        if (it->first == id || it->second.preset->GetName() != presetName) {
-            ++it;
+    const std::set<std::string> sameName = d->idsByName[preset->GetName()];
+    for (const std::string& other : sameName) {
+        const auto it = d->entries.find(other);
+        if (other == id || it == d->entries.end())
             continue;
-        }
         std::string problem;
         switch (d->RemoveFileOf(it->second.path, it->first, problem)) {
         case Private::Removal::Removed:
-            it = d->entries.erase(it);
+            d->Erase(it);
             break;
         case Private::Removal::LeftInPlace:
             LOG(WARNING) << "not removing the replaced preset file '" << PresetFiles::Display(it->second.path)
                          << "': " << problem;
-            it = d->entries.erase(it);
+            d->Erase(it);
             break;
         case Private::Removal::Failed:
             LOG(WARNING) << "cannot remove the replaced preset file '" << PresetFiles::Display(it->second.path)
                          << "': " << problem;
-            ++it;
             break;
         }
     }
@@ -523,7 +549,7 @@ void PresetStorage::DeletePreset(const Conf::ConstPresetPtr& preset)
                                                                     + PresetFiles::Display(it->second.path)
                                                                     + "': " + problem));
     }
-    d->entries.erase(it);
+    d->Erase(it);
 }
 
 std::vector<Conf::ConstPresetPtr> PresetStorage::GetUserPresets() const
