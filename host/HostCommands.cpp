@@ -455,7 +455,7 @@ int ListPresets(const Options& options, std::ostream& out, std::ostream& err)
     const std::string folder = PresetsFolder(options);
     const QFileInfo info(QString::fromStdString(folder));
     if (info.exists() && !info.isDir()) {
-        err << "preset-host: the preset folder '" << folder << "' is not a folder\n";
+        err << "preset-host: the preset folder '" << Quoted(folder) << "' is not a folder\n";
         return Failure;
     }
     std::vector<Orvex::Conf::ConstPresetPtr> user;

@@ -619,7 +619,11 @@ TEST(PresetHost, TypedTextIsQuotedInEveryMessage)
         std::string message;
     };
     const std::string folder = home.Path("presets").toStdString();
+    const QString fileWithBreak = home.Path("a\nfile");
+    std::ofstream(fileWithBreak.toStdString()) << "x";
     const Row rows[] = {
+        {"a listed folder that is a file with a line break", {"--list", "--presets", fileWithBreak}, 1,
+         "the preset folder '" + home.Path("a\\nfile").toStdString() + "' is not a folder"},
         {"a preset id with a line break", home.Folders() << "--preset" << "a\nb" << "--screenshot" << picture, 1,
          "no preset 'a\\nb' among the built-in presets (see --list) and those in '" + folder + "'"},
         {"a preset id with escape sequences",
