@@ -184,8 +184,8 @@ private:
     // The box sizes itself to its longest entry, so that names that fit are
     // shown whole, but grows no wider than the room its window has anyway
     // (the width of its other rows, or its form's minimum) or the room of
-    // MAX_FITTED_CHARACTERS characters, whichever is more, and never beyond
-    // the screen: a longer name would otherwise widen the window with it.
+    // MAX_FITTED_CHARACTERS characters within the screen, whichever is more:
+    // a longer name would otherwise widen the window with it.
     void LimitWidth()
     {
         QVector<QLayout*> chain;
@@ -205,13 +205,9 @@ private:
             beside += margins.left() + margins.right();
         }
 
-        QStyleOptionComboBox option;
-        StyleOptionAccess::Init(m_box, &option);
-        const QSize fitted(m_box->fontMetrics().averageCharWidth() * MAX_FITTED_CHARACTERS,
-                           m_box->fontMetrics().height());
-        int room = m_box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, fitted, m_box).width();
-        room = std::max(room, m_windowFloor - beside);
-        // In a column of rows the widest other row makes room too.
+        // The room the window has anyway: its form's minimum, and in a column
+        // of rows the widest other row.
+        int room = m_windowFloor - beside;
         if (const auto* column = qobject_cast<const QBoxLayout*>(chain.front());
             column && (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
             int others = 0;
@@ -224,10 +220,17 @@ private:
             const QMargins margins = column->contentsMargins();
             room = std::max(room, others + margins.left() + margins.right() - beside);
         }
+        // More for a name that fits in a few dozen characters, within the screen.
+        QStyleOptionComboBox option;
+        StyleOptionAccess::Init(m_box, &option);
+        const QSize fitted(m_box->fontMetrics().averageCharWidth() * MAX_FITTED_CHARACTERS,
+                           m_box->fontMetrics().height());
+        int grown = m_box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, fitted, m_box).width();
         int bound = m_window->maximumWidth();
         if (const QScreen* screen = m_window->screen())
             bound = std::min(bound, screen->availableGeometry().width());
-        const int limit = std::max(1, std::min(room, bound - beside));
+        grown = std::min(grown, bound - beside);
+        const int limit = std::max({1, room, grown});
         // A change of the bound is a layout request of the whole window: made
         // only where it changes the box's width (the first time, the box may
         // not have its entries yet).

@@ -57,12 +57,14 @@ protected:
     // The tool tip a person gets resting the mouse on the point of the widget.
     static QString ToolTipAt(QWidget* widget, const QPoint& point)
     {
+        // The last tip goes first (a shown one after a short delay).
         QToolTip::hideText();
-        for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait)
+        for (int wait = 0; wait < 200 && !QToolTip::text().isEmpty(); ++wait)
             QTest::qWait(10);
         QHelpEvent help(QEvent::ToolTip, point, widget->mapToGlobal(point));
         QApplication::sendEvent(widget, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        // The text, also where the platform does not show the tip (minimal).
+        return QToolTip::text();
     }
 
     HostSession host;
@@ -102,6 +104,9 @@ TEST_F(LongNamesTest, ALongNameKeepsTheDialogsWidthAndShowsWholeInAPlainToolTip)
     // Markup that must not be taken as such, made long.
     const std::string start = "<img src=\"file:///etc/hostname\"> start ";
     const std::string end = " end <b>x</b>";
+    Open({}, BuiltIn(kBase));
+    const int shortWidth = dialog->width();
+    dialog.reset();
     std::vector<int> widths;
     for (const size_t length : {100u, 1000u}) {
         const std::string name = start + std::string(length, 'w') + end;
@@ -115,7 +120,8 @@ TEST_F(LongNamesTest, ALongNameKeepsTheDialogsWidthAndShowsWholeInAPlainToolTip)
     ASSERT_EQ(box->currentText().toStdString(), longName);
     EXPECT_EQ(dialog->width(), widths[0]) << "a name of 100 000 characters widens the dialog";
     EXPECT_EQ(widths[1], widths[0]) << "a name of 1000 characters widens the dialog";
-    EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
+    EXPECT_LE(dialog->width(), std::max(shortWidth, dialog->screen()->availableGeometry().width()))
+        << "wider than the screen and than with a short name";
     EXPECT_LE(box->geometry().right(), dialog->width());
 
     const QString tip = ToolTipAt(box, box->rect().center());
