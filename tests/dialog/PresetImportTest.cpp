@@ -299,6 +299,31 @@ TEST(ImportCap, ABundleOfAHundredThousandPresetsGivesTheFirstTenThousand)
     EXPECT_EQ(content.leftOut, 90000);
 }
 
+// The dialog says so, here with every preset's name taken and skipped, so
+// that nothing is stored.
+TEST_F(PresetImportTest, ABundleBeyondTheCapSaysHowManyWereLeftOut)
+{
+    StoreUserPreset("user-mine", "Tiny");
+    Property tiny;
+    tiny.SetChild("container", "mp4");
+    const QString file = Write("big.preset.json", BundleText(std::vector<Property>(100000, Record("Tiny", tiny))));
+    Open();
+    const QMap<QString, QByteArray> before = FolderBytes(host.PresetFolder());
+    AlertBox::ScopedAnswer alerts(QMessageBox::Ok);
+    {
+        QuestionAnswerer answer("skipButton");
+        ClickImport({file});
+        ASSERT_EQ(answer.texts.size(), 1);
+        EXPECT_TRUE(answer.texts[0].contains(QString("\u2022 Tiny\n").repeated(10) + "… and 9990 more\n"))
+            << answer.texts[0].toStdString();
+    }
+    ASSERT_EQ(alerts.Requests().size(), 1u);
+    EXPECT_EQ(alerts.Requests()[0].text, "The file '" + file
+                                             + "' holds 100000 presets, more than one import takes: only the first "
+                                               "10000 were imported.");
+    EXPECT_EQ(FolderBytes(host.PresetFolder()), before);
+}
+
 // Files that must be refused whole, with one alert in plain words, storing nothing.
 struct HostileCase
 {
