@@ -225,6 +225,29 @@ TEST_F(MissingCodecTest, PickingAnAvailableCodecLetsOkStoreThePreset)
         << "the preset itself is as it was";
 }
 
+TEST_F(MissingCodecTest, AnImportedPresetOfACodecTheCatalogLacksIsStoredAndMarked)
+{
+    QTemporaryDir in;
+    QString error;
+    const QString file = in.path() + "/odd.preset.json";
+    ASSERT_TRUE(Orvex::Gui::PresetTransfer::WriteFile(
+        file, {Orvex::Conf::Preset::Create(WithVideoCodec("h266"), "user-far", "From afar", "MP4", {})}, error));
+    dialog = host.Open(host.storage->FindPreset("user-odd"));
+    TransferTest::PickedFiles picked;
+    picked.open = QStringList{file};
+    QTest::mouseClick(Child<QToolButton>(*dialog, "importButton"), Qt::LeftButton);
+    DialogTest::Settle();
+
+    ASSERT_EQ(PresetBox()->currentText(), "From afar");
+    EXPECT_TRUE(Warned(*PresetBox(), PresetBox()->currentIndex()));
+    QComboBox* codecBox = DialogTest::ShownCodecBox(*dialog);
+    ASSERT_NE(codecBox, nullptr);
+    EXPECT_EQ(codecBox->currentText(), "h266 (not available)");
+    const std::vector<ConstPresetPtr> users = dialog->GetUserPresets();
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(host.OpenStorage()->FindPreset(users[1]->GetId())->GetPresetData(), WithVideoCodec("h266"));
+}
+
 TEST_F(MissingCodecTest, AvailabilityIsCheckedAgainEachTimeTheDialogOpens)
 {
     {
