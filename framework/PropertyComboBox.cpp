@@ -199,6 +199,7 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
         VLOG(50) << boost::diagnostic_information(e);
         return;
     }
+    BeginItemList(m_box); // FinishValues ends it
     const int index = m_box->count();
     // One insertion with every role: each separate setItemData would restart a
     // growing box's size computation and touch its list view again.
@@ -224,8 +225,16 @@ void PropertyComboBox::AddValue(const std::string& label, const Core::Property& 
 void PropertyComboBox::FinishValues()
 {
     // Nothing is selected until SetValue chooses.
-    if (m_box)
+    if (m_box) {
+        EndList();
         m_box->setCurrentIndex(-1);
+    }
+}
+
+void PropertyComboBox::EndList()
+{
+    if (m_box)
+        EndItemList(m_box);
 }
 
 void PropertyComboBox::SetValue(const Core::Property& value)

@@ -31,6 +31,10 @@ public:
     void Reset() override;
     void AddValue(const std::string& label, const Core::Property& value) override;
     void FinishValues() override;
+    /// The list of values given since Reset is complete: the box measures its
+    /// items once (FinishValues does this too; a proxy that selects by itself
+    /// ends its list here).
+    void EndList();
     void SetMaximum(int64_t) override {}
     void SetMaximum(double) override {}
     void SetMinimum(int64_t) override {}

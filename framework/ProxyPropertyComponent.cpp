@@ -1,5 +1,7 @@
 #include "framework/ProxyPropertyComponent.h"
 
+#include "framework/PropertyComboBox.h"
+
 #include <glog/logging.h>
 
 namespace Orvex {
@@ -54,6 +56,8 @@ void ProxyPropertyComponent::FinishValues()
             SetValue(pair.second);
         ++index;
     }
+    if (auto* box = dynamic_cast<PropertyComboBox*>(m_inner.get()))
+        box->EndList();
 }
 
 void ProxyPropertyComponent::SetMaximum(int64_t value)

@@ -19,6 +19,7 @@ class ItemWidthKeeper : public QObject
 public:
     explicit ItemWidthKeeper(QComboBox* box) : QObject(box), m_box(box)
     {
+        setObjectName(QStringLiteral("ItemWidthKeeper"));
         box->installEventFilter(this);
         Watch(box->model());
         Update();
@@ -41,6 +42,23 @@ public:
         return false;
     }
 
+    void Begin()
+    {
+        if (m_listing)
+            return;
+        m_listing = true;
+        QMetaObject::invokeMethod(this, &ItemWidthKeeper::End, Qt::QueuedConnection);
+    }
+
+    void End()
+    {
+        if (!m_listing)
+            return;
+        m_listing = false;
+        if (m_pending)
+            Update();
+    }
+
 private:
     void Watch(QAbstractItemModel* model)
     {
@@ -54,6 +72,11 @@ private:
 
     void Update()
     {
+        if (m_listing) {
+            m_pending = true;
+            return;
+        }
+        m_pending = false;
         const QComboBox::SizeAdjustPolicy policy = m_box->sizeAdjustPolicy();
         if (policy != QComboBox::AdjustToContents && policy != QComboBox::AdjustToContentsOnFirstShow)
             return;
@@ -72,7 +95,16 @@ private:
     }
 
     QComboBox* m_box; // the parent
+    bool m_listing = false; // between BeginItemList and EndItemList
+    bool m_pending = false; // items changed while listing
 };
+
+ItemWidthKeeper* KeeperOf(QComboBox* box)
+{
+    return box ? dynamic_cast<ItemWidthKeeper*>(
+                     box->findChild<QObject*>(QStringLiteral("ItemWidthKeeper"), Qt::FindDirectChildrenOnly))
+               : nullptr;
+}
 
 } // namespace
 
@@ -80,6 +112,18 @@ void KeepItemsWhole(QComboBox* box)
 {
     if (box)
         new ItemWidthKeeper(box); // owned by the box
+}
+
+void BeginItemList(QComboBox* box)
+{
+    if (ItemWidthKeeper* keeper = KeeperOf(box))
+        keeper->Begin();
+}
+
+void EndItemList(QComboBox* box)
+{
+    if (ItemWidthKeeper* keeper = KeeperOf(box))
+        keeper->End();
 }
 
 } // namespace Gui

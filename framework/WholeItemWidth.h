@@ -14,5 +14,12 @@ namespace Gui {
 /// other size policies are left alone.
 PRESETUI_EXPORT void KeepItemsWhole(QComboBox* box);
 
+/// A box kept by KeepItemsWhole gets a new list of items: its width is
+/// measured once at EndItemList instead of at every item (each measure went
+/// over every item, so a list cost the square of its length). A list not
+/// ended is measured in the next round of the event loop.
+PRESETUI_EXPORT void BeginItemList(QComboBox* box);
+PRESETUI_EXPORT void EndItemList(QComboBox* box);
+
 } // namespace Gui
 } // namespace Orvex
