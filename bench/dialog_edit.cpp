@@ -2,6 +2,7 @@
 // to the working copy, the same edit in a stream with 1 000 rules, a codec
 // change; and open / accept / close cycles of the dialog against resident memory.
 #include "dialog_support.h"
+#include "floor/WidgetTree.h"
 
 #include "DataHelper.h"
 #include "Preset.h"
@@ -244,6 +245,51 @@ void BM_OpenAcceptCloseCycles(benchmark::State& state)
         state.SkipWithError("Return did not accept every dialog");
 }
 BENCHMARK(BM_OpenAcceptCloseCycles)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same cycles with the floor: the dialog's shown tree rebuilt in plain Qt
+// (floor/WidgetTree.h), its button box accepting on Return.
+void BM_OpenAcceptCloseCycles_Floor(benchmark::State& state)
+{
+    FloorTree::Node tree;
+    {
+        DialogBench::Inputs inputs;
+        auto dialog = inputs.Open();
+        dialog->show();
+        for (int round = 0; round < 10; ++round)
+            DialogBench::Settle();
+        tree = FloorTree::Record(dialog.get());
+    }
+    int accepted = 0;
+    const auto cycle = [&] {
+        auto dialog = FloorTree::BuildDialog(tree);
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+        dialog->show();
+        QApplication::processEvents();
+        QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        accepted += dialog->result() == QDialog::Accepted;
+        dialog.reset();
+        DialogBench::Settle();
+    };
+    const int cycles = int(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i)
+            cycle();
+        malloc_trim(0);
+        const size_t residentBefore = ResidentBytes();
+        const size_t heapBefore = HeapInUse();
+        accepted = 0;
+        for (int i = 0; i < cycles; ++i)
+            cycle();
+        malloc_trim(0);
+        state.counters["rss_bytes_per_cycle"] = (double(ResidentBytes()) - double(residentBefore)) / cycles;
+        state.counters["heap_bytes_per_cycle"] = (double(HeapInUse()) - double(heapBefore)) / cycles;
+        state.counters["accepted"] = accepted;
+    }
+}
+BENCHMARK(BM_OpenAcceptCloseCycles_Floor)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same cycles past the cap of Qt's pixmap cache. Each dialog's resize
 // widget paints its lock check box from a style-sheet image that is loaded

@@ -3,6 +3,7 @@
 // same number and kinds of widgets (floor/FloorDialog.h).
 #include "dialog_support.h"
 #include "floor/FloorDialog.h"
+#include "floor/WidgetTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -40,7 +42,8 @@ struct Child {
     }
 
     // Runs the program to its end; its exit code, or -1 when it did not run.
-    int Run(const std::vector<std::string>& arguments) const
+    // cpuMs, when given, gets the user and system time the program took.
+    int Run(const std::vector<std::string>& arguments, double* cpuMs = nullptr) const
     {
         std::vector<char*> argv, envp;
         for (const std::string& argument : arguments)
@@ -57,8 +60,12 @@ struct Child {
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        rusage usage{};
+        if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
             return -1;
+        if (cpuMs)
+            *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         return WEXITSTATUS(status);
     }
 };
@@ -105,6 +112,89 @@ void BM_FloorScreenshotProcess(benchmark::State& state)
                     dir.filePath("floor.png").toStdString()});
 }
 BENCHMARK(BM_FloorScreenshotProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// --- Every built-in preset, beside the plain-Qt program rendering its tree --------
+
+// The dialog's tree on each built-in preset as preset-host renders it (the
+// default tab), written to files for floor-tree-screenshot.
+struct PresetTrees {
+    QTemporaryDir dir;
+    std::vector<std::string> ids, files;
+
+    PresetTrees()
+    {
+        DialogBench::Inputs inputs;
+        for (const auto& preset : inputs.presets) {
+            auto dialog = inputs.Open(preset);
+            dialog->show();
+            for (int round = 0; round < 10; ++round)
+                DialogBench::Settle();
+            const QString path = dir.filePath(QString::number(ids.size()) + QStringLiteral(".json"));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(FloorTree::Serialize(FloorTree::Record(dialog.get())));
+            ids.push_back(preset->GetId());
+            files.push_back(path.toStdString());
+        }
+    }
+};
+
+const PresetTrees& Trees()
+{
+    static const PresetTrees trees;
+    return trees;
+}
+
+// One run per iteration, the presets in turn; wall and CPU medians over all runs.
+template <class Arguments>
+void MeasureEach(benchmark::State& state, Arguments arguments)
+{
+    const Child child;
+    Samples samples;
+    std::vector<double> cpu;
+    size_t next = 0;
+    const size_t count = Trees().ids.size();
+    for (auto _ : state) {
+        const std::vector<std::string> args = arguments(next);
+        next = (next + 1) % count;
+        double cpuMs = 0;
+        const auto start = Samples::Clock::now();
+        const int code = child.Run(args, &cpuMs);
+        samples.Stop(state, start);
+        cpu.push_back(cpuMs);
+        if (code != 0) {
+            state.SkipWithError(("exit code " + std::to_string(code) + " of " + args[0]).c_str());
+            return;
+        }
+    }
+    samples.Report(state);
+    std::sort(cpu.begin(), cpu.end());
+    if (!cpu.empty())
+        state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    state.counters["presets"] = double(count);
+}
+
+void BM_HostScreenshotEachPreset(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    MeasureEach(state, [&](size_t i) {
+        return std::vector<std::string>{PRESETUI_BINARY_DIR "/host/preset-host", "--presets",
+                                        dir.filePath("presets").toStdString(), "--settings",
+                                        dir.filePath("settings.ini").toStdString(), "--preset", Trees().ids[i],
+                                        "--screenshot", dir.filePath("host.png").toStdString()};
+    });
+}
+BENCHMARK(BM_HostScreenshotEachPreset)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(32);
+
+void BM_FloorTreeScreenshotEachPreset(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    MeasureEach(state, [&](size_t i) {
+        return std::vector<std::string>{PRESETUI_BINARY_DIR "/bench/floor-tree-screenshot", Trees().files[i],
+                                        dir.filePath("floor.png").toStdString()};
+    });
+}
+BENCHMARK(BM_FloorTreeScreenshotEachPreset)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(32);
 
 } // namespace
 
