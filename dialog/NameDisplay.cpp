@@ -227,7 +227,11 @@ private:
                            m_box->fontMetrics().height());
         int grown = m_box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, fitted, m_box).width();
         int bound = m_window->maximumWidth();
-        if (const QScreen* screen = m_window->screen())
+        // Within the screen, where the window can fit it: on a screen narrower
+        // than the window's least width (a phone-sized test screen) the box
+        // would be squeezed to nothing and the window still not fit.
+        const int least = m_window->layout() ? m_window->layout()->totalMinimumSize().width() : 0;
+        if (const QScreen* screen = m_window->screen(); screen && screen->availableGeometry().width() >= least)
             bound = std::min(bound, screen->availableGeometry().width());
         grown = std::min(grown, bound - beside);
         const int limit = std::max({1, room, grown});

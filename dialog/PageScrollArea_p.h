@@ -50,19 +50,23 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override
-    {
-        // A page that grows or shrinks (another codec's panel, the advanced
-        // rows) changes this area's hint: the window's layout must hear of it.
-        if (event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::event(event);
-    }
-
+    // A page that grows or shrinks (another codec's panel, the advanced rows)
+    // changes this area's hints: the window's layout must hear of it. Only
+    // then: a request that changes no hint (a slider's value label) would
+    // lay the area out and repaint its scroll bars for nothing.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            const bool handled = QScrollArea::eventFilter(watched, event);
+            const QSize hint = widget()->sizeHint();
+            const QSize least = widget()->minimumSizeHint();
+            if (hint != m_pageHint || least != m_pageLeast) {
+                m_pageHint = hint;
+                m_pageLeast = least;
+                updateGeometry();
+            }
+            return handled;
+        }
         return QScrollArea::eventFilter(watched, event);
     }
 
@@ -73,6 +77,9 @@ private:
 
     // The page is taller than the room it has now: the bar shows, and takes its width.
     bool Scrolls() const { return verticalScrollBar()->isVisible(); }
+
+    QSize m_pageHint;
+    QSize m_pageLeast;
 };
 
 } // namespace Gui

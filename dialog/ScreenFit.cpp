@@ -66,7 +66,11 @@ void ScreenFit::Fit()
     const QSize wanted = layout->totalSizeHint().expandedTo(least);
     // Never smaller than before, even where the least size of an earlier
     // preset went past a small screen: the buttons stay under the pointer.
-    const QSize size = wanted.boundedTo(Room(m_window)).expandedTo(least).expandedTo(m_taken);
+    // Squeezed only where that makes it fit: on a screen smaller than even its
+    // least size (a phone-sized test screen) it keeps the size it wants.
+    const QSize room = Room(m_window);
+    const bool canFit = least.width() <= room.width() && least.height() <= room.height();
+    const QSize size = (canFit ? wanted.boundedTo(room) : wanted).expandedTo(least).expandedTo(m_taken);
     if (m_window->minimumSize() != size || m_window->maximumSize() != size)
         m_window->setFixedSize(size);
     m_taken = size;

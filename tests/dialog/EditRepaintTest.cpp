@@ -100,6 +100,7 @@ TEST(EditRepaint, APageThatGrowsStillGrowsTheDialog)
     // As far as the screen lets it: past that the page scrolls.
     const int frame = dialog->frameGeometry().width() - dialog->width();
     const int room = dialog->screen()->availableGeometry().width() - frame;
-    ASSERT_GT(room, width) << "no room to grow on this screen";
+    if (room <= width)
+        GTEST_SKIP() << "the screen (" << room << " px) leaves the dialog (" << width << " px) no room to grow";
     EXPECT_GE(dialog->width(), std::min(width + 100, room));
 }

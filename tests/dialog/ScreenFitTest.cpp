@@ -257,6 +257,12 @@ TEST_P(ScreenFit, TheDialogFitsTheScreen)
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
     environment.insert(QString::fromLatin1(kScreenVariable), QString::fromLatin1(screen.name));
+    // The offscreen platform keeps its screen objects to the end (the
+    // sanitizer run uses the minimal platform for that reason): the child's
+    // leak report would be the platform's.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
