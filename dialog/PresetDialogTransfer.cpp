@@ -109,7 +109,8 @@ PresetTransfer::NameChoice AskAboutTakenNames(QWidget* parent, const std::vector
     for (const Conf::ConstPresetPtr& preset : clashes) {
         if (names.size() == NAMES_SHOWN) {
             names
-                << QCoreApplication::translate("PresetDialog", "… and %1 more").arg(int(clashes.size()) - NAMES_SHOWN);
+                << QCoreApplication::translate("PresetDialog", "… and %Ln more", nullptr,
+                                               int(clashes.size()) - NAMES_SHOWN);
             break;
         }
         names << QStringLiteral("\u2022 ") + FromUtf8(preset->GetName());
@@ -242,11 +243,12 @@ void PresetDialog::ImportFiles(const QStringList& files)
             continue;
         }
         if (content.leftOut > 0) {
+            // The counts in the locale's digits (%Ln, %L2), the first with its plural.
             problems << QCoreApplication::translate("PresetDialog",
-                                                    "The file '%1' holds %2 presets, more than one import takes: "
-                                                    "only the first %3 were imported.")
+                                                    "The file '%1' holds %Ln presets, more than one import takes: "
+                                                    "only the first %L2 were imported.",
+                                                    nullptr, int(content.presets.size() + size_t(content.leftOut)))
                             .arg(QDir::toNativeSeparators(file))
-                            .arg(content.presets.size() + size_t(content.leftOut))
                             .arg(PresetTransfer::MAX_PRESETS_PER_FILE);
         }
         import.Add(content.presets);

@@ -170,9 +170,11 @@ Conf::PresetPtr ImportedPreset(const Property& record)
     const QString shownName = FromUtf8(name).trimmed();
     if (shownName.isEmpty())
         Refuse(QCoreApplication::translate("PresetTransfer", "A preset in it has no name."));
-    if (shownName.size() > PresetTransfer::MAX_NAME_LENGTH)
-        Refuse(QCoreApplication::translate("PresetTransfer", "A preset in it has a name longer than %1 characters.")
-                   .arg(PresetTransfer::MAX_NAME_LENGTH));
+    if (shownName.size() > PresetTransfer::MAX_NAME_LENGTH) {
+        const int limit = PresetTransfer::MAX_NAME_LENGTH;
+        Refuse(QCoreApplication::translate("PresetTransfer", "A preset in it has a name longer than %Ln characters.",
+                                           nullptr, limit));
+    }
 
     std::string shortName;
     if (record.ChildExists(SHORT_NAME_KEY))
@@ -202,7 +204,7 @@ Conf::PresetPtr ImportedPreset(const Property& record)
     std::string stored;
     Core::PropertySerializer::Serialize(Record(*preset), Core::DataOutputString::Create(&stored), true);
     if (qint64(stored.size()) > PresetTransfer::MAX_PRESET_SIZE)
-        Refuse(QCoreApplication::translate("PresetTransfer", "A preset in it is larger than %1 MB.")
+        Refuse(QCoreApplication::translate("PresetTransfer", "A preset in it is larger than %L1 MB.")
                    .arg(PresetTransfer::MAX_PRESET_SIZE / (1024 * 1024)));
     return preset;
 }
@@ -267,7 +269,7 @@ QString FileProblemText(FileChecks::FileProblem kind, const std::string& problem
     case FileChecks::FileProblem::NotRegular:
         return QCoreApplication::translate("PresetTransfer", "It is not a regular file.");
     case FileChecks::FileProblem::TooLarge:
-        return QCoreApplication::translate("PresetTransfer", "It is larger than %1 MB.")
+        return QCoreApplication::translate("PresetTransfer", "It is larger than %L1 MB.")
             .arg(PresetTransfer::MAX_FILE_SIZE / (1024 * 1024));
     case FileChecks::FileProblem::None:
     case FileChecks::FileProblem::System:

@@ -235,10 +235,6 @@
         <translation>الإعدادات المتقدمة</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… و%1 غيرها</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>تحمل إعدادات مسبقة تستوردها أسماء إعدادات مسبقة لديك بالفعل:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>استيراد إعدادات مسبقة</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>يحتوي الملف «%1» على %2 من الإعدادات المسبقة، أكثر مما يقبله استيراد واحد: استُورد أول %3 منها فقط.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
@@ -330,6 +322,28 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>اختر برنامج ترميز متاحًا لاستخدام هذا الإعداد المسبق أو حفظه.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… و%Ln غيرها</numerusform>
+            <numerusform>… و%Ln غيرها</numerusform>
+            <numerusform>… و%Ln غيرها</numerusform>
+            <numerusform>… و%Ln غيرها</numerusform>
+            <numerusform>… و%Ln غيرها</numerusform>
+            <numerusform>… و%Ln غيرها</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>يحتوي الملف «%1» على %Ln إعداد مسبق، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
+            <numerusform>يحتوي الملف «%1» على %Ln إعداد مسبق، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
+            <numerusform>يحتوي الملف «%1» على %Ln إعدادين مسبقين، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
+            <numerusform>يحتوي الملف «%1» على %Ln إعدادات مسبقة، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
+            <numerusform>يحتوي الملف «%1» على %Ln إعدادًا مسبقًا، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
+            <numerusform>يحتوي الملف «%1» على %Ln إعداد مسبق، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +381,8 @@ Rewrite this preset?</source>
         <translation>أحد الإعدادات المسبقة فيه بلا اسم.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>أحد الإعدادات المسبقة فيه اسمه أطول من %1 حرفًا.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>أحد الإعدادات المسبقة فيه يحتوي على إعدادات لا تخص إعدادًا مسبقًا.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>أحد الإعدادات المسبقة فيه أكبر من %1 ميغابايت.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +401,6 @@ Rewrite this preset?</source>
     <message>
         <source>It is not a regular file.</source>
         <translation>ليس ملفًا عاديًا.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>حجمه أكبر من %1 ميغابايت.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +441,25 @@ Rewrite this preset?</source>
     <message>
         <source>It is a folder.</source>
         <translation>إنه مجلد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>أحد الإعدادات المسبقة فيه اسمه أطول من %Ln حرف.</numerusform>
+            <numerusform>أحد الإعدادات المسبقة فيه اسمه أطول من %Ln حرف.</numerusform>
+            <numerusform>أحد الإعدادات المسبقة فيه اسمه أطول من %Ln حرفين.</numerusform>
+            <numerusform>أحد الإعدادات المسبقة فيه اسمه أطول من %Ln أحرف.</numerusform>
+            <numerusform>أحد الإعدادات المسبقة فيه اسمه أطول من %Ln حرفًا.</numerusform>
+            <numerusform>أحد الإعدادات المسبقة فيه اسمه أطول من %Ln حرف.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>أحد الإعدادات المسبقة فيه أكبر من %L1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>حجمه أكبر من %L1 ميغابايت.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… und %1 weitere</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Zu importierende Voreinstellungen tragen die Namen vorhandener Voreinstellungen:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Voreinstellungen importieren</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>Die Datei „%1“ enthält %2 Voreinstellungen, mehr als ein Import übernimmt: Nur die ersten %3 wurden importiert.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Importieren…</translation>
     </message>
@@ -330,6 +322,20 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Wählen Sie einen verfügbaren Codec, um diese Voreinstellung zu verwenden oder zu speichern.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… und %Ln weitere</numerusform>
+            <numerusform>… und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>Die Datei „%1“ enthält %Ln Voreinstellung, mehr als ein Import übernimmt: Nur die ersten %L2 wurden importiert.</numerusform>
+            <numerusform>Die Datei „%1“ enthält %Ln Voreinstellungen, mehr als ein Import übernimmt: Nur die ersten %L2 wurden importiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +373,8 @@ Möchten Sie sie überschreiben?</translation>
         <translation>Eine Voreinstellung darin hat keinen Namen.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>Eine Voreinstellung darin hat einen Namen mit mehr als %1 Zeichen.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Eine Voreinstellung darin enthält Einstellungen, die keine Voreinstellung haben kann.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Eine Voreinstellung darin ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +393,6 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Sie ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +433,21 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>It is a folder.</source>
         <translation>Sie ist ein Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>Eine Voreinstellung darin hat einen Namen mit mehr als %Ln Zeichen.</numerusform>
+            <numerusform>Eine Voreinstellung darin hat einen Namen mit mehr als %Ln Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Eine Voreinstellung darin ist größer als %L1 MB.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Sie ist größer als %L1 MB.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@
         <translation>Opciones avanzadas</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… y %1 más</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Algunos preajustes que va a importar tienen el nombre de preajustes que ya tiene:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Importar preajustes</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>El archivo «%1» contiene %2 preajustes, más de los que admite una importación: solo se importaron los %3 primeros.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Importar…</translation>
     </message>
@@ -330,6 +322,20 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Elija un códec disponible para usar o guardar este preajuste.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… y %Ln más</numerusform>
+            <numerusform>… y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>El archivo «%1» contiene %Ln preajuste, más de los que admite una importación: solo se importaron los %L2 primeros.</numerusform>
+            <numerusform>El archivo «%1» contiene %Ln preajustes, más de los que admite una importación: solo se importaron los %L2 primeros.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +373,8 @@ Rewrite this preset?</source>
         <translation>Uno de sus preajustes no tiene nombre.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>Uno de sus preajustes tiene un nombre de más de %1 caracteres.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Uno de sus preajustes contiene ajustes que no son de un preajuste.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Uno de sus preajustes ocupa más de %1 MB.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +393,6 @@ Rewrite this preset?</source>
     <message>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Ocupa más de %1 MB.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +433,21 @@ Rewrite this preset?</source>
     <message>
         <source>It is a folder.</source>
         <translation>Es una carpeta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>Uno de sus preajustes tiene un nombre de más de %Ln carácter.</numerusform>
+            <numerusform>Uno de sus preajustes tiene un nombre de más de %Ln caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Uno de sus preajustes ocupa más de %L1 MB.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Ocupa más de %L1 MB.</translation>
     </message>
 </context>
 <context>

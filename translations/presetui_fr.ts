@@ -235,10 +235,6 @@
         <translation>Paramètres avancés</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… et %1 de plus</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Des préréglages à importer portent le nom de préréglages existants&#xa0;:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Importer des préréglages</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient %2 préréglages, plus qu&apos;une importation n&apos;en accepte&#xa0;: seuls les %3 premiers ont été importés.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Importer…</translation>
     </message>
@@ -330,6 +322,20 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Choisissez un codec disponible pour utiliser ou enregistrer ce préréglage.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… et %Ln autre</numerusform>
+            <numerusform>… et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» contient %Ln préréglage, plus qu&apos;une importation n&apos;en accepte&#xa0;: seuls les %L2 premiers ont été importés.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» contient %Ln préréglages, plus qu&apos;une importation n&apos;en accepte&#xa0;: seuls les %L2 premiers ont été importés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +373,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Un de ses préréglages n&apos;a pas de nom.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>Un de ses préréglages a un nom de plus de %1 caractères.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Un de ses préréglages contient des paramètres qui ne sont pas ceux d&apos;un préréglage.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Un de ses préréglages dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +393,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Il dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +433,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>It is a folder.</source>
         <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>Un de ses préréglages a un nom de plus de %Ln caractère.</numerusform>
+            <numerusform>Un de ses préréglages a un nom de plus de %Ln caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Un de ses préréglages dépasse %L1 Mo.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Il dépasse %L1 Mo.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@
         <translation>Opzioni avanzate</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… e altre %1</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Alcune preimpostazioni da importare hanno il nome di preimpostazioni già presenti:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Importa preimpostazioni</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>Il file «%1» contiene %2 preimpostazioni, più di quante ne accetti un&apos;importazione: sono state importate solo le prime %3.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Importa…</translation>
     </message>
@@ -330,6 +322,20 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Scegli un codec disponibile per usare o salvare questa preimpostazione.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… e %Ln altra</numerusform>
+            <numerusform>… e altre %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>Il file «%1» contiene %Ln preimpostazione, più di quante ne accetti un&apos;importazione: sono state importate solo le prime %L2.</numerusform>
+            <numerusform>Il file «%1» contiene %Ln preimpostazioni, più di quante ne accetti un&apos;importazione: sono state importate solo le prime %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +373,8 @@ Vuoi sostituirla?</translation>
         <translation>Una delle sue preimpostazioni non ha un nome.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>Una delle sue preimpostazioni ha un nome più lungo di %1 caratteri.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Una delle sue preimpostazioni contiene impostazioni che non sono di una preimpostazione.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Una delle sue preimpostazioni supera %1 MB.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +393,6 @@ Vuoi sostituirla?</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Non è un file normale.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Supera %1 MB.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +433,21 @@ Vuoi sostituirla?</translation>
     <message>
         <source>It is a folder.</source>
         <translation>È una cartella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>Una delle sue preimpostazioni ha un nome più lungo di %Ln carattere.</numerusform>
+            <numerusform>Una delle sue preimpostazioni ha un nome più lungo di %Ln caratteri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Una delle sue preimpostazioni supera %L1 MB.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Supera %L1 MB.</translation>
     </message>
 </context>
 <context>

@@ -235,10 +235,6 @@
         <translation>詳細設定</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… ほか %1 件</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>インポートするプリセットに、既存のプリセットと同じ名前のものがあります:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>プリセットのインポート</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>ファイル「%1」には %2 個のプリセットがあり、1 回でインポートできる数を超えています。最初の %3 個だけをインポートしました。</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>インポート…</translation>
     </message>
@@ -330,6 +322,18 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>このプリセットを使用または保存するには、利用できるコーデックを選んでください。</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… ほか %Ln 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>ファイル「%1」には %Ln 個のプリセットがあり、1 回でインポートできる数を超えています。最初の %L2 個だけをインポートしました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +371,8 @@ Rewrite this preset?</source>
         <translation>名前のないプリセットが含まれています。</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>名前が %1 文字を超えるプリセットが含まれています。</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>プリセットの設定ではない内容を持つプリセットが含まれています。</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>%1 MB を超えるプリセットが含まれています。</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +391,6 @@ Rewrite this preset?</source>
     <message>
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>%1 MB を超えています。</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +431,20 @@ Rewrite this preset?</source>
     <message>
         <source>It is a folder.</source>
         <translation>フォルダーです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>名前が %Ln 文字を超えるプリセットが含まれています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>%L1 MB を超えるプリセットが含まれています。</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>%L1 MB を超えています。</translation>
     </message>
 </context>
 <context>

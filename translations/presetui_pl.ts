@@ -235,10 +235,6 @@
         <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… i %1 więcej</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Importowane ustawienia wstępne mają nazwy istniejących ustawień wstępnych:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Import ustawień wstępnych</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>Plik „%1” zawiera %2 ustawień wstępnych, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %3.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Importuj…</translation>
     </message>
@@ -330,6 +322,22 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Wybierz dostępny kodek, aby użyć lub zapisać to ustawienie wstępne.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… i jeszcze %Ln</numerusform>
+            <numerusform>… i jeszcze %Ln</numerusform>
+            <numerusform>… i jeszcze %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>Plik „%1” zawiera %Ln ustawienie wstępne, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %L2.</numerusform>
+            <numerusform>Plik „%1” zawiera %Ln ustawienia wstępne, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %L2.</numerusform>
+            <numerusform>Plik „%1” zawiera %Ln ustawień wstępnych, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +375,8 @@ Czy chcesz je zastąpić?</translation>
         <translation>Jedno z zawartych ustawień wstępnych nie ma nazwy.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>Jedno z zawartych ustawień wstępnych ma nazwę dłuższą niż %1 znaków.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Jedno z zawartych ustawień wstępnych zawiera parametry, które nie należą do ustawienia wstępnego.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Jedno z zawartych ustawień wstępnych jest większe niż %1 MB.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +395,6 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Jest większy niż %1 MB.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +435,22 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>It is a folder.</source>
         <translation>To jest folder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>Jedno z zawartych ustawień wstępnych ma nazwę dłuższą niż %Ln znak.</numerusform>
+            <numerusform>Jedno z zawartych ustawień wstępnych ma nazwę dłuższą niż %Ln znaki.</numerusform>
+            <numerusform>Jedno z zawartych ustawień wstępnych ma nazwę dłuższą niż %Ln znaków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Jedno z zawartych ustawień wstępnych jest większe niż %L1 MB.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Jest większy niż %L1 MB.</translation>
     </message>
 </context>
 <context>

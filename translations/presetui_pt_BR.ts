@@ -235,10 +235,6 @@
         <translation>Opções avançadas</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… e mais %1</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Algumas predefinições a importar têm o nome de predefinições que você já tem:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Importar predefinições</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>O arquivo “%1” contém %2 predefinições, mais do que uma importação aceita: apenas as %3 primeiras foram importadas.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Importar…</translation>
     </message>
@@ -330,6 +322,20 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Escolha um codec disponível para usar ou salvar esta predefinição.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… e mais %Ln</numerusform>
+            <numerusform>… e mais %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>O arquivo “%1” contém %Ln predefinição, mais do que uma importação aceita: apenas as %L2 primeiras foram importadas.</numerusform>
+            <numerusform>O arquivo “%1” contém %Ln predefinições, mais do que uma importação aceita: apenas as %L2 primeiras foram importadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +373,8 @@ Deseja substituí-la?</translation>
         <translation>Uma de suas predefinições não tem nome.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>Uma de suas predefinições tem um nome com mais de %1 caracteres.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Uma de suas predefinições contém configurações que não são de uma predefinição.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Uma de suas predefinições tem mais de %1 MB.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +393,6 @@ Deseja substituí-la?</translation>
     <message>
         <source>It is not a regular file.</source>
         <translation>Não é um arquivo comum.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Tem mais de %1 MB.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +433,21 @@ Deseja substituí-la?</translation>
     <message>
         <source>It is a folder.</source>
         <translation>É uma pasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>Uma de suas predefinições tem um nome com mais de %Ln caractere.</numerusform>
+            <numerusform>Uma de suas predefinições tem um nome com mais de %Ln caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Uma de suas predefinições tem mais de %L1 MB.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Tem mais de %L1 MB.</translation>
     </message>
 </context>
 <context>

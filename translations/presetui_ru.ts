@@ -235,10 +235,6 @@
         <translation>Дополнительные параметры</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… и ещё %1</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>Импортируемые предустановки называются так же, как уже имеющиеся:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>Импорт предустановок</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>Файл «%1» содержит предустановок: %2, больше, чем принимает один импорт; импортированы только первые %3.</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>Импорт…</translation>
     </message>
@@ -330,6 +322,22 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>Выберите доступный кодек, чтобы использовать или сохранить эту предустановку.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… и ещё %Ln</numerusform>
+            <numerusform>… и ещё %Ln</numerusform>
+            <numerusform>… и ещё %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>Файл «%1» содержит %Ln предустановку, больше, чем принимает один импорт; импортированы только первые %L2.</numerusform>
+            <numerusform>Файл «%1» содержит %Ln предустановки, больше, чем принимает один импорт; импортированы только первые %L2.</numerusform>
+            <numerusform>Файл «%1» содержит %Ln предустановок, больше, чем принимает один импорт; импортированы только первые %L2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +375,8 @@ Rewrite this preset?</source>
         <translation>У одной из предустановок в нём нет имени.</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>У одной из предустановок в нём имя длиннее %1 символов.</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>Одна из предустановок в нём содержит параметры, которых не бывает у предустановки.</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>Одна из предустановок в нём больше %1 МБ.</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +395,6 @@ Rewrite this preset?</source>
     <message>
         <source>It is not a regular file.</source>
         <translation>Это не обычный файл.</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>Он больше %1 МБ.</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +435,22 @@ Rewrite this preset?</source>
     <message>
         <source>It is a folder.</source>
         <translation>Это папка.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>У одной из предустановок в нём имя длиннее %Ln символа.</numerusform>
+            <numerusform>У одной из предустановок в нём имя длиннее %Ln символов.</numerusform>
+            <numerusform>У одной из предустановок в нём имя длиннее %Ln символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>Одна из предустановок в нём больше %L1 МБ.</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>Он больше %L1 МБ.</translation>
     </message>
 </context>
 <context>

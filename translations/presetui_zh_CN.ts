@@ -235,10 +235,6 @@
         <translation>高级设置</translation>
     </message>
     <message>
-        <source>… and %1 more</source>
-        <translation>… 以及另外 %1 个</translation>
-    </message>
-    <message>
         <source>Presets you are importing have the names of presets you already have:</source>
         <translation>要导入的预设中有与现有预设同名的:</translation>
     </message>
@@ -287,10 +283,6 @@
         <translation>导入预设</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; holds %2 presets, more than one import takes: only the first %3 were imported.</source>
-        <translation>文件“%1”包含 %2 个预设，超过了一次导入的上限：只导入了前 %3 个。</translation>
-    </message>
-    <message>
         <source>Import…</source>
         <translation>导入…</translation>
     </message>
@@ -330,6 +322,18 @@
         <source>Choose a codec that is available to use or save this preset.</source>
         <translation>请选择一个可用的编解码器以使用或保存此预设。</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more</source>
+        <translation>
+            <numerusform>… 以及另外 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; holds %Ln presets, more than one import takes: only the first %L2 were imported.</source>
+        <translation>
+            <numerusform>文件“%1”包含 %Ln 个预设，超过了一次导入的上限：只导入了前 %L2 个。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
@@ -367,16 +371,8 @@ Rewrite this preset?</source>
         <translation>其中有一个预设没有名称。</translation>
     </message>
     <message>
-        <source>A preset in it has a name longer than %1 characters.</source>
-        <translation>其中有一个预设的名称超过 %1 个字符。</translation>
-    </message>
-    <message>
         <source>A preset in it holds settings that are not a preset&apos;s.</source>
         <translation>其中有一个预设包含不属于预设的设置。</translation>
-    </message>
-    <message>
-        <source>A preset in it is larger than %1 MB.</source>
-        <translation>其中有一个预设大于 %1 MB。</translation>
     </message>
     <message>
         <source>It is not a text file.</source>
@@ -395,10 +391,6 @@ Rewrite this preset?</source>
     <message>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
-    </message>
-    <message>
-        <source>It is larger than %1 MB.</source>
-        <translation>它大于 %1 MB。</translation>
     </message>
     <message>
         <source>The presets could not be exported to &apos;%1&apos;.
@@ -439,6 +431,20 @@ Rewrite this preset?</source>
     <message>
         <source>It is a folder.</source>
         <translation>它是一个文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A preset in it has a name longer than %Ln characters.</source>
+        <translation>
+            <numerusform>其中有一个预设的名称超过 %Ln 个字符。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A preset in it is larger than %L1 MB.</source>
+        <translation>其中有一个预设大于 %L1 MB。</translation>
+    </message>
+    <message>
+        <source>It is larger than %L1 MB.</source>
+        <translation>它大于 %L1 MB。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // and dropped files read preset files and bundles, check every preset before
 // anything is stored, give each a fresh id, and ask once about taken names.
 #include "TransferTestSupport.h"
+#include "ScopedLanguage.h"
 
 #include "AlertBox.h"
 #include "PresetTransfer.h"
@@ -490,6 +491,63 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& folder) { return Make(folder, "two\nlines\x1b[31m.preset.json", "x"); },
                     kDamaged}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// A refusal that counts says its number in the language's digits and with the
+// language's plural (256 takes the genitive plural in Polish and Russian, the
+// form of 11 to 99 in Arabic).
+struct LanguageRefusalCase {
+    const char* name;
+    const char* language;
+    std::function<QString(const QString& folder)> make;
+    const char* reason;
+};
+
+void PrintTo(const LanguageRefusalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RefusalInLanguage : public PresetImportTest, public ::testing::WithParamInterface<LanguageRefusalCase>
+{
+protected:
+    ScopedLanguage m_language{GetParam().language};
+};
+
+TEST_P(RefusalInLanguage, CountsInTheLanguagesDigitsAndPlural)
+{
+    ASSERT_TRUE(m_language.Set());
+    const QString path = GetParam().make(in.path());
+    Open();
+    AlertBox::ScopedAnswer alerts(QMessageBox::Ok);
+    ClickImport({path});
+    ASSERT_EQ(alerts.Requests().size(), 1u);
+    EXPECT_TRUE(alerts.Requests()[0].text.endsWith(QString::fromUtf8(GetParam().reason)))
+        << alerts.Requests()[0].text.toStdString();
+}
+
+QString LongName(const QString& folder)
+{
+    return MakeBundle(folder, {Record(std::string(300, 'n'))});
+}
+
+QString Huge(const QString& folder)
+{
+    QFile file(folder + "/huge.preset.json");
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(1) << 30))
+        ADD_FAILURE() << "cannot make a sparse file";
+    return file.fileName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, RefusalInLanguage,
+    ::testing::Values(
+        LanguageRefusalCase{"RussianNameLength", "ru", LongName, "У одной из предустановок в нём имя длиннее 256 символов."},
+        LanguageRefusalCase{"PolishNameLength", "pl", LongName,
+                            "Jedno z zawartych ustawień wstępnych ma nazwę dłuższą niż 256 znaków."},
+        LanguageRefusalCase{"ArabicNameLength", "ar", LongName, "أحد الإعدادات المسبقة فيه اسمه أطول من ٢٥٦ حرفًا."},
+        LanguageRefusalCase{"ArabicFileSize", "ar", Huge, "حجمه أكبر من ٦٤ ميغابايت."},
+        LanguageRefusalCase{"JapaneseNameLength", "ja", LongName, "名前が 256 文字を超えるプリセットが含まれています。"}),
+    [](const ::testing::TestParamInfo<LanguageRefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PresetImportTest, OneAlertListsEveryRefusedFileAndTheGoodOnesAreImported)
 {
