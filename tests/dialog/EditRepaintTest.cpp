@@ -33,6 +33,20 @@ public:
     std::set<QWidget*> painted;
 };
 
+// Lets the dialog come to rest: rounds of events until one paints nothing, so
+// that what a slow build still had queued (a layout, a deferred repaint) is
+// not counted against the step measured next.
+void SettleUntilNothingPaints()
+{
+    for (int round = 0; round < 50; ++round) {
+        PaintLog log;
+        Settle();
+        if (log.painted.empty())
+            return;
+    }
+    ADD_FAILURE() << "the dialog kept repainting with nothing changed";
+}
+
 bool IsOrHolds(const QWidget* widget, const QWidget* inner)
 {
     for (const QWidget* up = inner; up; up = up->parentWidget())
@@ -60,6 +74,7 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderAndItsValueOnly)
     ASSERT_TRUE(OkButton(*dialog)->isEnabled());
 
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+        SettleUntilNothingPaints();
         const QString before = value->text();
         PaintLog log;
         QTest::keyClick(slider, key);
