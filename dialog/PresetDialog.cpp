@@ -118,6 +118,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
         connect(menu.addAction(QCoreApplication::translate("PresetDialog", "Copy preset name")), &QAction::triggered,
                 this, [this] { GuardSlot("CopyPresetNameToClipboard", [this] { CopyPresetNameToClipboard(); }); });
     });
+    m_units->AddListActions(*this);
     m_units->menu.AddEntries([this](QMenu& menu) { AddTransferActions(menu); });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -218,6 +219,7 @@ void PresetDialog::RetranslateLoadedTexts()
             m_units->list->SetName(int(index), QString::fromStdString(ListName(m_presets[index])));
     }
     m_units->list->Retranslate();
+    m_units->RetranslateListActions();
     if (m_titledPreset) {
         setWindowTitle(WindowTitle(*m_titledPreset));
         m_units->TitleSet(*this);

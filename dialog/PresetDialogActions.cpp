@@ -258,6 +258,12 @@ void PresetDialog::onDeleteButtonClicked()
             BOOST_THROW_EXCEPTION(Orvex::Exception() << TagDescription("m_presetStorage is NULL")
                                                      << TagCallStack(GetCallStack()));
         }
+        if (!m_units->ConfirmDelete(*this, *listed)) {
+            m_ui->deleteButton->setEnabled(true);
+            return;
+        }
+        // The selection goes to the neighbour, not back to the top of the list.
+        const Conf::ConstPresetPtr neighbour = m_units->Neighbour(*this);
         try {
             m_presetStorage->DeletePreset(listed);
         } catch (const std::exception& e) {
@@ -269,7 +275,7 @@ void PresetDialog::onDeleteButtonClicked()
         }
         m_presets.erase(m_presets.begin() + index);
         m_resultPreset = m_preset;
-        FillPresetsComboBox(std::string());
+        FillPresetsComboBox(neighbour ? neighbour->GetId() : std::string());
         // With nothing left to select no load replaces the deleted preset's panels.
         if (m_ui->presetBox->count() == 0)
             ShowNoPreset();

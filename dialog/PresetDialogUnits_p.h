@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QAction;
+
 namespace Orvex {
 namespace Gui {
 
@@ -21,6 +23,22 @@ struct PresetDialog::Units
     void TitleSet(PresetDialog& dialog);
     /// The list's entry and the title say whether the loaded preset is modified.
     void ShowModified(PresetDialog& dialog);
+
+    // Rename (F2), Duplicate and Delete of the list's presets.
+    QAction* renameAction = nullptr;    // owned by the dialog
+    QAction* duplicateAction = nullptr; // owned by the dialog
+    void AddListActions(PresetDialog& dialog);
+    void RetranslateListActions();
+    /// The index into the dialog's list of the box's current preset, or -1.
+    int CurrentIndex(const PresetDialog& dialog) const;
+    /// Asks whether to delete the preset (No is the default).
+    static bool ConfirmDelete(PresetDialog& dialog, const Conf::IPreset& preset);
+    /// The preset after the current one in the box, else the one before it.
+    Conf::ConstPresetPtr Neighbour(const PresetDialog& dialog) const;
+    /// A listed preset has the name, compared as names are.
+    bool NameTaken(const PresetDialog& dialog, const QString& name) const;
+    void Rename(PresetDialog& dialog);
+    void Duplicate(PresetDialog& dialog);
 };
 
 } // namespace Gui

@@ -3,6 +3,8 @@
 #include "ui_PresetNameDialog.h"
 
 #include "AlertBox.h"
+#include "Localization.h"
+#include "dialog/PresetNames.h"
 #include "dialog/NameDisplay.h"
 #include "framework/SlotGuard.h"
 #include "framework/ScreenReader.h"
@@ -71,6 +73,8 @@ PresetNameDialog::PresetNameDialog(std::vector<Orvex::Conf::ConstPresetPtr>& pre
     OnPresetNameTextChanged(QString());
     if (m_preset)
         m_ui->presetNameEdit->setText(FromUtf8(m_preset->GetName()));
+    // Typing replaces the proposed name; End or a click keeps it for editing.
+    m_ui->presetNameEdit->selectAll();
     adjustSize();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
@@ -109,14 +113,22 @@ void PresetNameDialog::Accept()
     const QString text = m_ui->presetNameEdit->text();
     if (!m_preset || !IsName(text))
         return;
-    const std::string name = text.toUtf8().toStdString();
+    const std::string name = Orvex::Gui::DialogDetail::StoredName(text).toUtf8().toStdString();
 
+    // One name to a person is one name here: "dvd - pal " is the built-in
+    // "DVD - PAL", also under the name the list shows (its translation).
+    const QString key = Orvex::Gui::DialogDetail::ComparableName(text);
+    const Orvex::Core::DomainLocalizationManager core = Orvex::Core::GetLocalizationManagerForDomain("core");
+    const auto shownName = [&](const Orvex::Conf::ConstPresetPtr& p) {
+        return p->HasTag(IPreset::KEY_USER_PRESET) ? FromUtf8(p->GetName()) : FromUtf8(core.Translate(p->GetName()));
+    };
     const auto taken = std::find_if(m_presets.begin(), m_presets.end(), [&](const Orvex::Conf::ConstPresetPtr& p) {
-        return p && p->GetName() == name;
+        return p && (Orvex::Gui::DialogDetail::ComparableName(FromUtf8(p->GetName())) == key ||
+                     Orvex::Gui::DialogDetail::ComparableName(shownName(p)) == key);
     });
     if (taken != m_presets.end()) {
         const Orvex::Conf::ConstPresetPtr existing = *taken;
-        const QString existingName = FromUtf8(existing->GetName());
+        const QString existingName = shownName(existing);
         if (!existing->HasTag(IPreset::KEY_USER_PRESET)) {
             Orvex::Util::AlertBox::Exec(Orvex::Util::AlertBox::LevelWarning, QString(),
                                         tr("Preset '%1' can't be modified. Try another preset name.").arg(existingName),
@@ -130,7 +142,7 @@ void PresetNameDialog::Accept()
         if (answer != QMessageBox::Yes)
             return;
         m_preset->AddTag(IPreset::KEY_USER_PRESET);
-        m_preset->SetName(existing->GetName());
+        m_preset->SetName(name); // as typed now: the person may have meant to change its letters
         // The copy takes the overwritten preset's id too: storing it then
         // replaces that preset's stored file instead of leaving it behind to
         // come back at the next start.

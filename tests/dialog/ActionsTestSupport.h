@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -154,6 +155,23 @@ private:
     bool m_held = false;
 };
 
+// Types the text as a keyboard sends it: QTest's own typing knows only
+// Latin-1 (it asserts on other characters).
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        const int key = c.toUpper().unicode() <= 0xff ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 // What the person met in the name dialog that an action opened.
 struct NameDialogVisit
 {
@@ -179,7 +197,7 @@ inline std::shared_ptr<NameDialogVisit> AnswerNameDialog(QObject* context, const
         if (!name.isNull()) {
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, name);
+            TypeText(edit, name);
             QTest::keyClick(edit, Qt::Key_Return);
             visit->stayedOpen = dialog->isVisible();
         }

@@ -2,6 +2,7 @@
 // to whichever widget has the focus, as they do for a person: where the focus
 // stands after each step, and that Tab and Shift+Tab go round the whole dialog,
 // the preset row included, however often they are pressed.
+#include "AlertBox.h"
 #include "ActionsTestSupport.h"
 #include "EmptyControls.h"
 #include "ReadingOrder.h"
@@ -155,7 +156,10 @@ TEST_F(KeyboardSession, FromOpeningToEscapeWithoutTheMouse)
     ASSERT_TRUE(remove->isEnabled());
     PressUntil(Qt::Key_Tab, remove, 3);
     ASSERT_EQ(QApplication::focusWidget(), remove) << Focused().toStdString();
-    Press(Qt::Key_Space);
+    {
+        Orvex::Util::AlertBox::ScopedAnswer yes(QMessageBox::Yes); // "Delete the preset ...?"
+        Press(Qt::Key_Space);
+    }
     ASSERT_EQ(presets->findText(QStringLiteral("Keys only")), -1);
     EXPECT_FALSE(remove->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), presets) << "after Delete: " << Focused().toStdString();
@@ -195,7 +199,10 @@ TEST_P(DeleteWithSpace, LeavesTheFocusOnAControlOfTheDialog)
 
     PressUntil(Qt::Key_Tab, remove, 3);
     ASSERT_EQ(QApplication::focusWidget(), remove) << Focused().toStdString();
-    Press(Qt::Key_Space);
+    {
+        Orvex::Util::AlertBox::ScopedAnswer yes(QMessageBox::Yes);
+        Press(Qt::Key_Space);
+    }
     ASSERT_EQ(presets->findText(QStringLiteral("Mine")), -1);
     ASSERT_TRUE(FocusIsIn(*dialog));
     EXPECT_EQ(QApplication::focusWidget(), presets) << Focused().toStdString();
@@ -245,6 +252,7 @@ TEST_P(NothingListed, TabFollowsTheReadingOrderAndDeleteIsUnavailable)
     if (GetParam().deleteTheLast) {
         PressUntil(Qt::Key_Tab, remove, 3);
         ASSERT_EQ(QApplication::focusWidget(), remove) << Focused().toStdString();
+        Orvex::Util::AlertBox::ScopedAnswer yes(QMessageBox::Yes);
         Press(Qt::Key_Space);
     }
     ASSERT_EQ(presets->count(), 0);

@@ -47,22 +47,6 @@ struct ListFixture : ::testing::Test
     bool PopupOpen() const { return Box()->view()->isVisible(); }
 };
 
-// Types the text as a keyboard sends it: QTest's own typing knows only ASCII.
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-            continue;
-        }
-        const int key = c.toUpper().unicode() <= 0xff ? c.toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 QString BuiltInName(const std::string& id)
 {
     return DialogTest::Text(BuiltIn(id)->GetName());
@@ -135,7 +119,7 @@ TEST_P(FilterTest, TypingOnTheListKeepsThePresetsWhoseNameHoldsTheText)
     QComboBox* box = Box();
     const QString start = box->currentText();
     box->setFocus();
-    Type(box, QString::fromUtf8(row.typed));
+    TypeText(box, QString::fromUtf8(row.typed));
 
     ASSERT_TRUE(PopupOpen()) << "typing on the list opens it";
     EXPECT_EQ(FilterEdit()->text(), QString::fromUtf8(row.typed));

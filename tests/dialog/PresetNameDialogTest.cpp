@@ -153,14 +153,14 @@ TEST_F(PresetNameDialogTest, AnUnnamedWorkingCopyStartsWithOkDisabled)
 TEST_F(PresetNameDialogTest, ANewNameIsGivenToTheCopyWhichJoinsTheListAsAUserPreset)
 {
     Open();
-    // 33 characters typed, surrounded by spaces: the 33rd is refused, the
-    // spaces are kept (names are not trimmed).
+    // 33 characters typed, surrounded by spaces: the 33rd is refused, and the
+    // name is stored without the spaces around it.
     Retype(" " + QString(31, QChar('n')) + " x");
     EXPECT_EQ(edit->text().size(), 32);
     QTest::keyClick(edit, Qt::Key_Return);
 
     ASSERT_TRUE(Accepted());
-    EXPECT_EQ(copy->GetName(), " " + std::string(31, 'n'));
+    EXPECT_EQ(copy->GetName(), std::string(31, 'n'));
     EXPECT_TRUE(copy->HasTag(IPreset::KEY_USER_PRESET));
     EXPECT_EQ(copy->GetId(), copyId) << "a new name keeps the copy's own id";
     ASSERT_EQ(presets.size(), listed.size() + 1);

@@ -341,7 +341,7 @@ TEST_F(SaveDeleteAcceptTest, CancelInTheNameDialogSavesNothing)
     EXPECT_FALSE(dialog->GetConvertationPreset());
 }
 
-TEST_F(SaveDeleteAcceptTest, DeleteRemovesTheUserPresetEverywhereAndLoadsTheFirstListedPreset)
+TEST_F(SaveDeleteAcceptTest, DeleteRemovesTheUserPresetEverywhereAndLoadsItsNeighbour)
 {
     Open();
     EditSomething();
@@ -350,14 +350,13 @@ TEST_F(SaveDeleteAcceptTest, DeleteRemovesTheUserPresetEverywhereAndLoadsTheFirs
     SaveAs("Survivor");
     SelectListed("Doomed");
     ASSERT_TRUE(DeleteButton()->isEnabled());
+    AlertBox::ScopedAnswer yes(QMessageBox::Yes);
     QTest::mouseClick(DeleteButton(), Qt::LeftButton);
 
     EXPECT_EQ(Names(dialog->GetUserPresets()), std::vector<std::string>{"Survivor"});
     EXPECT_EQ(PresetBox()->findText("Doomed"), -1);
-    EXPECT_EQ(PresetBox()->currentIndex(), 1) << "the first preset, under its heading";
-    EXPECT_EQ(PresetBox()->currentText().toStdString(),
-              host.storage->LocalizedName(Orvex::Platform::ActiveCatalog()->Presets().front()));
-    EXPECT_FALSE(DeleteButton()->isEnabled()) << "a built-in preset is loaded";
+    EXPECT_EQ(PresetBox()->currentText(), "Survivor") << "the preset that followed the deleted one";
+    EXPECT_TRUE(DeleteButton()->isEnabled()) << "a user preset is loaded";
     ASSERT_TRUE(dialog->GetConvertationPreset());
     EXPECT_EQ(dialog->GetConvertationPreset()->GetName(), "Doomed") << "the working copy of the deleted preset";
 
@@ -440,12 +439,13 @@ TEST_F(SaveDeleteAcceptTest, DeleteThatCannotRemoveTheFileAlertsAndKeepsThePrese
     if (!pinned.Held())
         GTEST_SKIP() << "this file system cannot keep a file from being removed";
 
-    AlertBox::ScopedAnswer ok(QMessageBox::Ok);
+    AlertBox::ScopedAnswer ok(QMessageBox::Yes); // to the question; the failure's OK is all it offers
     QTest::mouseClick(DeleteButton(), Qt::LeftButton);
 
-    ASSERT_EQ(ok.Requests().size(), 1u);
-    EXPECT_TRUE(ok.Requests()[0].text.startsWith("The preset 'Sticky' could not be deleted.\n"))
-        << ok.Requests()[0].text.toStdString();
+    ASSERT_EQ(ok.Requests().size(), 2u);
+    EXPECT_EQ(ok.Requests()[0].text, "Delete the preset 'Sticky'?");
+    EXPECT_TRUE(ok.Requests()[1].text.startsWith("The preset 'Sticky' could not be deleted.\n"))
+        << ok.Requests()[1].text.toStdString();
     EXPECT_EQ(dialog->GetUserPresets(), std::vector<ConstPresetPtr>{sticky});
     EXPECT_EQ(PresetBox()->currentText(), "Sticky");
     EXPECT_TRUE(DeleteButton()->isEnabled()) << "it can be tried again";
@@ -519,6 +519,7 @@ TEST_F(SaveDeleteAcceptTest, DeletingTheLastListedPresetShowsTheDialogAsForAnEmp
         std::make_unique<PresetDialog>(host.settings, host.storage, onlyMine, onlyMine.front(), true));
     ASSERT_EQ(dialog->windowTitle(), "MP4 Settings");
     ASSERT_TRUE(DeleteButton()->isEnabled());
+    AlertBox::ScopedAnswer yes(QMessageBox::Yes);
     QTest::mouseClick(DeleteButton(), Qt::LeftButton);
 
     const auto empty = HostSession::Show(std::make_unique<PresetDialog>(

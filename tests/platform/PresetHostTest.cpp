@@ -1,6 +1,7 @@
 // preset-host: the binary run as a user would (options, errors, pictures,
 // display handling) and its session run in-process (the dialog's list, what OK
 // and Cancel print, what stays in the preset folder).
+#include "AlertBox.h"
 #include "HostCommands.h"
 #include "HostEnvironment.h"
 #include "HostSession.h"
@@ -940,6 +941,7 @@ TEST_F(HostSessionTest, DeletedUserPresetStaysDeletedAfterARestart)
         dialog.show();
         auto* remove = dialog.findChild<QToolButton*>("deleteButton");
         ASSERT_TRUE(remove && remove->isEnabled());
+        Orvex::Util::AlertBox::ScopedAnswer yes(QMessageBox::Yes);
         QTest::mouseClick(remove, Qt::LeftButton);
         QTest::mouseClick(Button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
     }
