@@ -287,6 +287,7 @@ TEST_P(NothingListed, OffersNothingThatDoesNothing)
         EXPECT_TRUE(saveAs->isEnabled()) << "a loaded preset can be saved";
         auto* remove = Child<QToolButton>(*dialog, "deleteButton");
         remove->setFocus();
+        Orvex::Util::AlertBox::ScopedAnswer yes(QMessageBox::Yes); // "Delete the preset ...?"
         Press(Qt::Key_Space);
         Settle();
     }
