@@ -344,6 +344,44 @@
             <numerusform>يحتوي الملف «%1» على %Ln إعداد مسبق، أكثر مما يقبله استيراد واحد: استُورد أول %L2 منها فقط.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>حذف…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>إعادة تسمية…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>هل تريد حذف الإعداد المسبق &apos;%1&apos;؟</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>إعادة تسمية الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>أدخل اسمًا جديدًا للإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>تعذّرت إعادة تسمية الإعداد المسبق &apos;%1&apos;.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (نسخة)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (نسخة %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -336,6 +336,44 @@
             <numerusform>Le fichier «&#xa0;%1&#xa0;» contient %Ln préréglages, plus qu&apos;une importation n&apos;en accepte&#xa0;: seuls les %L2 premiers ont été importés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Supprimer le préréglage «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>Saisissez un nouveau nom pour le préréglage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» n’a pas pu être renommé.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (copie %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -336,6 +336,44 @@
             <numerusform>Il file «%1» contiene %Ln preimpostazioni, più di quante ne accetti un&apos;importazione: sono state importate solo le prime %L2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Elimina…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Eliminare la preimpostazione «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Rinomina preimpostazione</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>Inserisci un nuovo nome per la preimpostazione:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>Impossibile rinominare la preimpostazione «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (copia %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

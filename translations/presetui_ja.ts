@@ -334,6 +334,44 @@
             <numerusform>ファイル「%1」には %Ln 個のプリセットがあり、1 回でインポートできる数を超えています。最初の %L2 個だけをインポートしました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前の変更…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>プリセット「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>プリセットの名前を変更</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>プリセットの新しい名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>プリセット「%1」の名前を変更できませんでした。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (コピー)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (コピー %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

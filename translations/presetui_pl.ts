@@ -338,6 +338,44 @@
             <numerusform>Plik „%1” zawiera %Ln ustawień wstępnych, więcej niż przyjmuje jeden import: zaimportowano tylko pierwsze %L2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Usuń…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Zmień nazwę…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikuj</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Usunąć ustawienie wstępne „%1”?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Zmień nazwę ustawienia wstępnego</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>Wpisz nową nazwę ustawienia wstępnego:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>Nie można zmienić nazwy ustawienia wstępnego „%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (kopia)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (kopia %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -336,6 +336,44 @@
             <numerusform>O arquivo “%1” contém %Ln predefinições, mais do que uma importação aceita: apenas as %L2 primeiras foram importadas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Excluir…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Excluir a predefinição &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Renomear predefinição</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>Digite um novo nome para a predefinição:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>Não foi possível renomear a predefinição &apos;%1&apos;.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (cópia)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (cópia %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

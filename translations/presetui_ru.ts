@@ -338,6 +338,44 @@
             <numerusform>Файл «%1» содержит %Ln предустановок, больше, чем принимает один импорт; импортированы только первые %L2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Удалить…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Удалить предустановку «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Переименовать предустановку</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>Введите новое имя предустановки:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>Не удалось переименовать предустановку «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (копия)</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1 (копия %2)</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>

@@ -334,6 +334,44 @@
             <numerusform>文件“%1”包含 %Ln 个预设，超过了一次导入的上限：只导入了前 %L2 个。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Delete…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制副本</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>删除预设“%1”?</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>重命名预设</translation>
+    </message>
+    <message>
+        <source>Enter a new name for the preset:</source>
+        <translation>输入预设的新名称:</translation>
+    </message>
+    <message>
+        <source>The preset &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>无法重命名预设“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1（副本）</translation>
+    </message>
+    <message>
+        <source>%1 (copy %2)</source>
+        <translation>%1（副本 %2）</translation>
+    </message>
 </context>
 <context>
     <name>PresetNameDialog</name>
