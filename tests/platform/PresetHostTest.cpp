@@ -18,6 +18,7 @@
 #include "storage/PresetText.h"
 #include "tests/dialog/DialogTestSupport.h"
 
+#include <QGuiApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -279,6 +280,29 @@ TEST(PresetHost, LanguageOptionSetsTextsAndNumbers)
     }
     Orvex::Gui::SetLanguage(QLocale::c());
     QLocale::setDefault(previous);
+}
+
+// Every language the library ships is one --language takes, with its texts,
+// its numbers and its reading direction (Arabic mirrors the application).
+TEST(PresetHost, LanguageOptionTakesEveryShippedLanguage)
+{
+    const QLocale previous;
+    for (const QString& language : Orvex::Gui::AvailableLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        PresetHost::Options options;
+        std::string error;
+        ASSERT_TRUE(PresetHost::ParseOptions({"--language", language.toStdString()}, options, error)) << error;
+        PresetHost::ApplyLanguage(options);
+        EXPECT_EQ(QLocale().language(), QLocale(language).language());
+        EXPECT_EQ(QLocale().zeroDigit(), QLocale(language).zeroDigit());
+        const QString deleted = QCoreApplication::translate("PresetDialog", "Delete");
+        EXPECT_EQ(deleted == QLatin1String("Delete"), language == QLatin1String("en")) << deleted.toStdString();
+        EXPECT_EQ(QGuiApplication::layoutDirection(),
+                  language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    Orvex::Gui::SetLanguage(QLocale::c());
+    QLocale::setDefault(previous);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 // The built-in presets in catalog order, then the folder's user presets in the
