@@ -204,17 +204,23 @@ void BM_Switch(benchmark::State& state)
     dialog->show();
     SettleFully();
     QComboBox* box = DialogBench::PresetBox(*dialog);
+    // The presets' rows, not the group headings between them.
+    std::vector<int> rows;
+    for (int row = 0; row < box->count(); ++row) {
+        if (box->model()->flags(box->model()->index(row, box->modelColumn())) & Qt::ItemIsSelectable)
+            rows.push_back(row);
+    }
     Samples samples;
-    int next = 0;
+    size_t next = 0;
     for (auto _ : state) {
-        next = (next + 1) % box->count();
+        next = (next + 1) % rows.size();
         const auto start = Samples::Clock::now();
-        box->setCurrentIndex(next);
+        box->setCurrentIndex(rows[next]);
         QApplication::processEvents();
         samples.Stop(state, start);
     }
     samples.Report(state);
-    state.counters["presets"] = box->count();
+    state.counters["presets"] = double(rows.size());
 }
 BENCHMARK(BM_Switch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
