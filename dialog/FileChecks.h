@@ -92,6 +92,11 @@ PRESETUI_EXPORT WriteHook SetWriteHookForTest(WriteHook hook);
 /// backslash stays as it is. Everything else is kept as it is.
 PRESETUI_EXPORT std::string QuoteControls(const std::string& text);
 PRESETUI_EXPORT QString QuoteControls(const QString& text);
+/// A C string (an exception's what()) as a std::string; null gives "".
+inline std::string QuoteControls(const char* text)
+{
+    return QuoteControls(std::string(text ? text : ""));
+}
 
 /// A serializer input holding bytes read from path: messages of
 /// PropertySerializer::Deserialize then name the file (quoted as above).

@@ -10,6 +10,7 @@
 #include "dialog/PresetAvailability_p.h"
 #include "dialog/PresetDialogStream.h"
 #include "dialog/LeftTabsStyle_p.h"
+#include "dialog/FileChecks.h"
 #include "dialog/NameDisplay.h"
 #include "dialog/PresetDialogUnits_p.h"
 #include "dialog/PresetDialogSupport_p.h"
@@ -266,7 +267,9 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
         const Conf::ConstPresetPtr preset = m_presets[static_cast<size_t>(presetIndex)];
         m_isUserPreset = preset->HasTag(IPreset::KEY_USER_PRESET);
 
-        LOG(INFO) << "Loading preset [" << preset->GetId() << "].";
+        // Ids come from files too: a line break must not split the log line.
+        const std::string shownId = FileChecks::QuoteControls(preset->GetId());
+        LOG(INFO) << "Loading preset [" << shownId << "].";
         {
             UpdatesOff noUpdates(this);
             Reset(preset);
@@ -281,7 +284,7 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
             }
             adjustSize();
         }
-        LOG(INFO) << "Preset [" << preset->GetId() << "] is loaded.";
+        LOG(INFO) << "Preset [" << shownId << "] is loaded.";
         google::FlushLogFiles(google::GLOG_INFO);
 
         m_ui->deleteButton->setEnabled(m_isUserPreset);

@@ -4,6 +4,7 @@
 #include "AlertBox.h"
 #include "Exception.h"
 #include "Localization.h"
+#include "dialog/FileChecks.h"
 #include "dialog/PresetAvailability_p.h"
 #include "dialog/PresetDialogStream.h"
 #include "dialog/PresetDialogUnits_p.h"
@@ -95,7 +96,8 @@ int CurrentPresetIndex(const QComboBox* box, size_t presetCount)
 void ReportStorageFailure(QWidget* parent, const QString& text, const Conf::ConstPresetPtr& preset,
                           const std::exception& error)
 {
-    LOG(ERROR) << "Preset [" << preset->GetId() << "] '" << preset->GetName() << "': " << error.what();
+    LOG(ERROR) << "Preset [" << FileChecks::QuoteControls(preset->GetId()) << "] '"
+               << FileChecks::QuoteControls(preset->GetName()) << "': " << FileChecks::QuoteControls(error.what());
     VLOG(50) << boost::diagnostic_information(error);
     Util::AlertBox::Exec(Util::AlertBox::LevelCritical, QString(),
                          text.arg(FromUtf8(preset->GetName()), QString::fromUtf8(error.what())), QMessageBox::Ok,

@@ -198,7 +198,7 @@ std::unique_ptr<HostSession> HostSession::Open(const Options& options, std::ostr
             return nullptr;
         }
     }
-    LOG(INFO) << "Presets: " << folder << "; settings: " << SettingsFile(options);
+    LOG(INFO) << "Presets: " << Quoted(folder) << "; settings: " << Quoted(SettingsFile(options));
     session->m_dialog = std::make_unique<Orvex::Gui::PresetDialog>(session->m_settings, session->m_storage,
                                                                    session->m_presets, start, options.debug);
     return session;
@@ -254,7 +254,7 @@ int HostSession::Finish(int dialogResult, std::ostream& out, std::ostream& err) 
         err << "preset-host: the dialog was accepted without a preset\n";
         return Failure;
     }
-    LOG(INFO) << "Accepted preset [" << accepted->GetId() << "] '" << accepted->GetName() << "'";
+    LOG(INFO) << "Accepted preset [" << Quoted(accepted->GetId()) << "] '" << Quoted(accepted->GetName()) << "'";
     out << Orvex::ClientAPI::SerializePreset(*accepted);
     out.flush();
     return Success;

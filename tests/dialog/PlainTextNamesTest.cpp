@@ -1,6 +1,7 @@
 // Names, paths and reasons that hold markup are shown as they stand: the real
 // alert boxes of Save as (no test hook) are looked at while they are open.
 #include "ActionsTestSupport.h"
+#include "LogCapture.h"
 #include "WidgetLeakCheck.h"
 
 #include "PresetDialog.h"
@@ -108,6 +109,30 @@ TEST_F(PlainTextNamesTest, EveryAlertOfSaveAsShowsNamesAndReasonsAsTheyStand)
         EXPECT_TRUE(seen.text.startsWith(rows[i].shows)) << rows[i].name << ": " << seen.text.toStdString();
     }
     EXPECT_TRUE(watcher.Seen()[2].text.contains(host.PresetFolder())) << "the reason names the folder";
+}
+
+} // namespace
+
+namespace {
+
+// Ids and names come from files: in a log line a line break or an escape
+// sequence is quoted, so one event stays one line.
+TEST_F(PlainTextNamesTest, LogLinesQuoteControlCharactersOfIdsAndNames)
+{
+    const ConstPresetPtr hostile = Orvex::Conf::Preset::Create(
+        BuiltIn("mp4-h264-720p")->GetPresetData(), "evil\nid\x1b[31m", "name\nwith a break", "MP4",
+        std::list<std::string>{Orvex::Conf::IPreset::KEY_USER_PRESET});
+    LogCapture log;
+    std::vector<ConstPresetPtr> presets = host.Presets();
+    presets.push_back(hostile);
+    dialog = HostSession::Show(
+        std::make_unique<Orvex::Gui::PresetDialog>(host.settings, host.storage, presets, hostile, false));
+    EXPECT_TRUE(log.Contains(google::GLOG_INFO, "Loading preset [evil\\nid\\x1b[31m].")) << log.Dump();
+    EXPECT_TRUE(log.Contains(google::GLOG_INFO, "Preset [evil\\nid\\x1b[31m] is loaded.")) << log.Dump();
+    for (const LogCapture::Line& line : log.Lines()) {
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text;
+    }
 }
 
 } // namespace
