@@ -113,10 +113,12 @@ QString Fixed(const char* source)
     return QCoreApplication::translate("SettingsWidgetVideoResize", source);
 }
 
-// A preset size of the list, in the digits of the widgets' locale.
+// A preset size of the list, in the digits of the widgets' locale, without
+// group separators, as the widget writes it ("1280 x 720", not "1,280 x 720").
 QString Size(int width, int height)
 {
-    const QLocale numbers;
+    QLocale numbers;
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
     return numbers.toString(width) + QStringLiteral(" x ") + numbers.toString(height);
 }
 
