@@ -18,6 +18,7 @@
 #include "dialog/TabLayoutGate_p.h"
 #include "dialog/TabStops_p.h"
 #include "framework/SlotGuard.h"
+#include "framework/WholeItemWidth.h"
 #include "ui_PresetDialog.h"
 #include "framework/ScreenReader.h"
 
@@ -113,6 +114,9 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Ok), "activeButton", "styleHint");
     Util::ApplyWidgetStyle(m_ui->buttonBox->button(QDialogButtonBox::Cancel), "rejectButton", "styleHint");
     GUI::FixComboBox(m_ui->presetBox);
+    // Its width is its widest name's as drawn (a German group header in Noto
+    // Sans was cut by a few pixels), within the bound of the list's own eliding.
+    KeepItemsWhole(m_ui->presetBox);
     NameDisplay::ElideLongEntries(m_ui->presetBox);
     m_units->list = new DialogDetail::PresetList(m_ui->presetBox);
     m_units->menu.AddEntries([this](QMenu& menu) {

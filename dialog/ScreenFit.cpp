@@ -71,15 +71,22 @@ void ScreenFit::Fit()
     const QSize room = Room(m_window);
     const bool canFit = least.width() <= room.width() && least.height() <= room.height();
     const QSize size = (canFit ? wanted.boundedTo(room) : wanted).expandedTo(least).expandedTo(m_taken);
-    if (m_window->minimumSize() != size || m_window->maximumSize() != size)
+    if (m_window->minimumSize() != size || m_window->maximumSize() != size) {
         m_window->setFixedSize(size);
+        // Whoever bounds a control by the window's width (the preset list)
+        // hears of the new one.
+        QCoreApplication::postEvent(m_window, new QEvent(QEvent::LayoutRequest));
+    }
     m_taken = size;
+    m_shown = true;
     m_fitting = false;
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::LayoutRequest)
+    // Not before the first show: the hints of a window that was never shown
+    // are not all there yet (FitToScreen sends the pending requests first).
+    if (watched == m_window && event->type() == QEvent::LayoutRequest && m_shown)
         Fit();
     return false;
 }

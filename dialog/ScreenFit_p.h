@@ -37,6 +37,7 @@ private:
     int m_floor;
     QSize m_taken;
     bool m_fitting = false;
+    bool m_shown = false; // fitted once, as the window was shown
 };
 
 /// Fit() of the window's ScreenFit, if it has one.

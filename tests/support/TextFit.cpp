@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <algorithm>
 
 namespace TextFit {
 namespace {
@@ -202,13 +201,7 @@ private:
                 itemRoom.setLeft(itemRoom.left() + box->iconSize().width() + kIconSpacing);
             const QString what = QStringLiteral("item %1%2").arg(i).arg(
                 i == box->currentIndex() ? QStringLiteral(" (current)") : QString());
-            // What is drawn, from where the text starts: a combo box sizes its
-            // field by the glyphs' ink and draws the text unelided, so a
-            // font whose advance runs past its ink (Noto Sans, Liberation
-            // Sans) is whole in a field narrower than the advance.
-            const QRect ink = metrics.boundingRect(text);
-            const QSize needed(std::max(ink.right() + 1, 0), metrics.height());
-            Check(box, what, text, needed, itemRoom, Qt::AlignLeft | Qt::AlignVCenter);
+            Check(box, what, text, metrics.size(0, text), itemRoom, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
 

@@ -9,8 +9,7 @@
 //     the label's own size for its width;
 //   - QPushButton, QToolButton, QCheckBox, QRadioButton: the style's contents
 //     rectangle, less icon, indicator and menu arrow;
-//   - QComboBox: the current text and every item against the edit field (the
-//     glyphs' ink, as the box sizes and draws it, not their advance);
+//   - QComboBox: the current text and every item against the edit field;
 //   - QTabBar: every tab's text against the style's text rectangle of its tab.
 // A text that fits its own room but is cut off by an ancestor (a fixed-size
 // window, a squeezed frame) is reported too. Hidden widgets (a tab page that is
