@@ -124,6 +124,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
                 this, [this] { GuardSlot("CopyPresetNameToClipboard", [this] { CopyPresetNameToClipboard(); }); });
     });
     m_units->AddListActions(*this);
+    m_units->AddHistoryActions(*this);
     m_units->menu.AddEntries([this](QMenu& menu) { AddTransferActions(menu); });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -189,6 +190,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     m_ui->buttonBox->button(QDialogButtonBox::Ok)->setProperty("SubStyle", "Ok");
     m_ui->buttonBox->button(QDialogButtonBox::Cancel)->setProperty("SubStyle", "Cancel");
     m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    m_units->history.SetCurrentOk(false); // undoing the first edit disables OK again
 
     // QStyleFactory hands over a new style; parenting it deletes it with the dialog.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -225,6 +227,7 @@ void PresetDialog::RetranslateLoadedTexts()
     }
     m_units->list->Retranslate();
     m_units->RetranslateListActions();
+    m_units->RetranslateHistoryActions();
     if (m_titledPreset) {
         setWindowTitle(WindowTitle(*m_titledPreset));
         m_units->TitleSet(*this);
@@ -296,6 +299,7 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
         m_ui->presetBox->setEnabled(true);
         m_modified = false;
         m_units->ShowModified(*this);
+        m_units->StartHistory(*this);
     });
 }
 
@@ -565,6 +569,7 @@ void PresetDialog::OnSettingChanged(const std::string& fullPath)
         UpdateCurrentPreset();
     }
     m_units->ShowModified(*this);
+    m_units->EditMade(*this);
 }
 
 void PresetDialog::OnStreamCountChanged(unsigned int)

@@ -163,7 +163,7 @@ void PresetDialog::onOkButtonClicked()
         const Conf::ConstPresetPtr resultBefore = m_resultPreset;
         ApplyTags();
         m_preset->AddTag(IPreset::KEY_USER_PRESET);
-        const std::string name = QCoreApplication::translate("PresetDialog", "Custom *").toUtf8().toStdString();
+        const std::string name = m_units->CustomName(*this, m_presets[size_t(listed)]).toUtf8().toStdString();
         m_preset->SetName(name);
         // One custom preset: the edit of every OK replaces the previous one,
         // under its id, in the storage and in the list alike.

@@ -2,6 +2,7 @@
 // The units the preset dialog wires in beside its form: the preset list's
 // model and context menu, the marks of a modified preset.
 #include "PresetDialog.h"
+#include "dialog/EditHistory.h"
 #include "dialog/PresetList.h"
 #include "dialog/PresetListMenu.h"
 
@@ -37,8 +38,32 @@ struct PresetDialog::Units
     Conf::ConstPresetPtr Neighbour(const PresetDialog& dialog) const;
     /// A listed preset has the name, compared as names are.
     bool NameTaken(const PresetDialog& dialog, const QString& name) const;
+    /// The name of the custom preset that OK stores for an edit of the listed
+    /// preset: "Custom * — " and the listed preset's name (a custom preset's
+    /// own edit keeps its name).
+    static QString CustomName(const PresetDialog& dialog, const Conf::ConstPresetPtr& listed);
     void Rename(PresetDialog& dialog);
     void Duplicate(PresetDialog& dialog);
+
+    // Undo, redo and revert of the edits since the load.
+    DialogDetail::EditHistory history;
+    QAction* undoAction = nullptr;   // owned by the dialog
+    QAction* redoAction = nullptr;   // owned by the dialog
+    QAction* revertAction = nullptr; // owned by the dialog
+    bool recordPending = false;      // an edit waits to become a step
+    bool applying = false;           // a state of the history is being loaded
+    void AddHistoryActions(PresetDialog& dialog);
+    void RetranslateHistoryActions();
+    void UpdateHistoryActions(PresetDialog& dialog);
+    /// A new history, at the preset just loaded.
+    void StartHistory(PresetDialog& dialog);
+    /// A setting changed: the action's changes become one step.
+    void EditMade(PresetDialog& dialog);
+    void FlushRecord(PresetDialog& dialog);
+    void ApplyState(PresetDialog& dialog, const DialogDetail::EditHistory::State& state);
+    void Undo(PresetDialog& dialog);
+    void Redo(PresetDialog& dialog);
+    void Revert(PresetDialog& dialog);
 };
 
 } // namespace Gui

@@ -136,6 +136,18 @@ bool PresetDialog::Units::NameTaken(const PresetDialog& dialog, const QString& n
     return false;
 }
 
+QString PresetDialog::Units::CustomName(const PresetDialog& dialog, const Conf::ConstPresetPtr& listed)
+{
+    const char* const pattern = QT_TRANSLATE_NOOP("PresetDialog", "Custom * — %1");
+    const QString origin = FromUtf8(dialog.ListName(listed));
+    // The words around the origin's name, to know a custom preset again.
+    const QStringList around = Translate(pattern).split(QStringLiteral("%1"));
+    if (listed->HasTag(IPreset::KEY_USER_PRESET) && around.size() == 2 && origin.startsWith(around[0]) &&
+        origin.endsWith(around[1]))
+        return origin;
+    return Translate(pattern).arg(origin);
+}
+
 void PresetDialog::Units::Rename(PresetDialog& dialog)
 {
     const int index = CurrentIndex(dialog);

@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>مخصص *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>تعذّر حذف الإعداد المسبق «%1».
@@ -381,6 +377,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (نسخة %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>العودة إلى الإعداد المسبق المحفوظ</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>مخصص * — %1</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Benutzerdefiniert *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Die Voreinstellung „%1“ konnte nicht gelöscht werden.
@@ -373,6 +369,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (Kopie %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Gespeicherte Voreinstellung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Benutzerdefiniert * — %1</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Personalizado *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>No se pudo eliminar el preajuste «%1».
@@ -373,6 +369,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (copia %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Volver al preajuste guardado</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Personalizado * — %1</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Personnalisé *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Impossible de supprimer le préréglage «&#xa0;%1&#xa0;».
@@ -373,6 +369,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (copie %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Revenir au préréglage enregistré</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Personnalisé * — %1</translation>
     </message>
 </context>
 <context>

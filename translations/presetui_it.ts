@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Personalizzata *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Impossibile eliminare la preimpostazione «%1».
@@ -373,6 +369,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (copia %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Torna alla preimpostazione salvata</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Personalizzata * — %1</translation>
     </message>
 </context>
 <context>

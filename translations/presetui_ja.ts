@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>カスタム *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>プリセット「%1」を削除できませんでした。
@@ -371,6 +367,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (コピー %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>保存済みのプリセットに戻す</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>カスタム * — %1</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Własne *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Nie można usunąć ustawienia wstępnego „%1”.
@@ -375,6 +371,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (kopia %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Przywróć zapisane ustawienie wstępne</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Własne * — %1</translation>
     </message>
 </context>
 <context>

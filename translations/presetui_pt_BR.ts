@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Personalizada *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Não foi possível excluir a predefinição “%1”.
@@ -373,6 +369,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (cópia %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Voltar à predefinição salva</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Personalizada * — %1</translation>
     </message>
 </context>
 <context>

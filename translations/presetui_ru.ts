@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>Пользовательская *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Не удалось удалить предустановку «%1».
@@ -375,6 +371,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1 (копия %2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>Вернуть сохранённую предустановку</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>Пользовательская * — %1</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Custom *</source>
-        <translation>自定义 *</translation>
-    </message>
-    <message>
         <source>The preset &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>无法删除预设“%1”。
@@ -371,6 +367,22 @@
     <message>
         <source>%1 (copy %2)</source>
         <translation>%1（副本 %2）</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Revert to the saved preset</source>
+        <translation>还原为已保存的预设</translation>
+    </message>
+    <message>
+        <source>Custom * — %1</source>
+        <translation>自定义 * — %1</translation>
     </message>
 </context>
 <context>

@@ -163,9 +163,9 @@ TEST_F(SaveDeleteAcceptTest, OkWithoutAChangeReturnsTheListedPresetAndStoresNoth
 
 TEST_F(SaveDeleteAcceptTest, OkAfterAnEditStoresOneCustomPresetAndTheListAgreesAfterARestart)
 {
-    // Two sessions, each editing and accepting: the storage keeps one
-    // "Custom *", the latest, and each dialog lists exactly what a restarted
-    // host finds.
+    // Two sessions, each editing and accepting: the storage keeps one custom
+    // preset of the listed one, the latest, and each dialog lists exactly what
+    // a restarted host finds.
     for (int session = 0; session < 2; ++session) {
         SCOPED_TRACE(session);
         Open();
@@ -177,7 +177,7 @@ TEST_F(SaveDeleteAcceptTest, OkAfterAnEditStoresOneCustomPresetAndTheListAgreesA
 
         const ConstPresetPtr result = dialog->GetConvertationPreset();
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->GetName(), "Custom *");
+        EXPECT_EQ(result->GetName(), "Custom * — MP4 - H.264 HD 720p") << "named after its origin";
         EXPECT_TRUE(result->HasTag(IPreset::KEY_USER_PRESET));
         EXPECT_FALSE(result->HasTag(IPreset::KEY_DEFAULT_PRESET));
         EXPECT_EQ(Edited(result), session == 0);
@@ -406,7 +406,8 @@ TEST_F(SaveDeleteAcceptTest, OkThatCannotStoreTheCustomPresetAlertsAndStaysOpen)
     QTest::mouseClick(Ok(), Qt::LeftButton);
 
     ASSERT_EQ(ok.Requests().size(), 1u);
-    EXPECT_TRUE(ok.Requests()[0].text.startsWith("The preset 'Custom *' could not be saved.\n"));
+    EXPECT_TRUE(ok.Requests()[0].text.startsWith("The preset 'Custom * — MP4 - H.264 HD 720p' could not be saved.\n"))
+        << ok.Requests()[0].text.toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->GetConvertationPreset());
     EXPECT_TRUE(dialog->GetUserPresets().empty());
@@ -425,7 +426,7 @@ TEST_F(SaveDeleteAcceptTest, TheCustomNameAndTheAlertAreTranslatedInTheFormsCont
     QTest::mouseClick(Ok(), Qt::LeftButton);
 
     ASSERT_EQ(ok.Requests().size(), 1u);
-    EXPECT_TRUE(ok.Requests()[0].text.startsWith("<The preset '<Custom *>' could not be saved.\n"))
+    EXPECT_TRUE(ok.Requests()[0].text.startsWith("<The preset '<Custom * — MP4 - H.264 HD 720p>' could not be saved.\n"))
         << ok.Requests()[0].text.toStdString();
 }
 

@@ -936,7 +936,7 @@ TEST_F(HostSessionTest, DecimalCommaChoicesPrintTheSamePresetAsEnglishOnes)
         EXPECT_NE(out.find(R"("sampleRate": 44100)"), std::string::npos) << out;
         EXPECT_EQ(out.find("29,97"), std::string::npos) << out;
         EXPECT_EQ(out.find("44,1"), std::string::npos) << out;
-        // The preset's name is "Custom *" in the user's language; its data is the same.
+        // The preset's name ("Custom * — " and the preset's) is in the user's language; its data is the same.
         Orvex::Core::Property whole;
         Orvex::Core::PropertySerializer::Deserialize(whole, Orvex::Core::DataInputString::Create(&out), true);
         ASSERT_TRUE(whole.ChildExists("data")) << out;

@@ -1,0 +1,203 @@
+// Undo, redo and revert of the preset dialog's edits, pressed as a person
+// presses them, with the allowed values of the controls checked as well as
+// the settings: an undo puts back what the edit and its rules changed.
+#include "ActionsTestSupport.h"
+
+#include "PresetDialog.h"
+#include "PropertySerializer.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace ActionsTest;
+using DialogTest::BoxIn;
+using DialogTest::Items;
+using DialogTest::OkButton;
+using DialogTest::Settle;
+using DialogTest::Text;
+using DialogTest::WidgetClasses;
+using Orvex::Core::Property;
+
+namespace {
+
+const char* const kStart = "mp4-h264-720p";
+
+// Picks the entry from the opened list in one go, as a click does.
+void Pick(QComboBox* box, const QString& text)
+{
+    const int row = box->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    box->setFocus();
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(row, box->modelColumn()));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    // As a window manager gives the dialog its activation back from the
+    // popup, and with it the focus to the box.
+    Settle();
+    QApplication::setActiveWindow(box->window());
+    box->setFocus();
+    ASSERT_EQ(box->currentText(), text);
+}
+
+struct EditHistory : ::testing::Test
+{
+    HostSession host;
+    std::unique_ptr<Orvex::Gui::PresetDialog> dialog = host.Open(BuiltIn(kStart), true);
+
+    // The working copy's tree, as the debug view shows it.
+    Property WorkingCopy() const
+    {
+        std::string text = Child<QTextBrowser>(*dialog, "json")->toPlainText().toStdString();
+        Property tree;
+        Orvex::Core::PropertySerializer::Deserialize(tree, Orvex::Core::DataInputString::Create(&text), true);
+        return tree;
+    }
+    std::string AudioCodec() const { return WorkingCopy()["streams"]["1"]["audioCodec"]["codecId"].GetString(); }
+    std::string VideoCodec() const { return WorkingCopy()["streams"]["0"]["videoCodec"]["codecId"].GetString(); }
+    QComboBox* Rates() const { return BoxIn(*dialog, "audioResampleLayout", "sampleRateBox"); }
+    QComboBox* AudioCodecs() const { return BoxIn(*dialog, "audioCodecSelectLayout", "codecBox"); }
+    QComboBox* VideoCodecs() const { return BoxIn(*dialog, "videoCodecSelectLayout", "codecBox"); }
+    QAction* Action(const char* name) const { return dialog->findChild<QAction*>(QString::fromLatin1(name)); }
+    void Press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialog.get(), Qt::Key(key), modifiers);
+        Settle();
+    }
+    void ToggleProgressiveRead()
+    {
+        auto* check = Child<QCheckBox>(*dialog, "progressiveRead");
+        ASSERT_NE(check, nullptr);
+        if (!check->isVisible())
+            QTest::mouseClick(Child<QToolButton>(*dialog, "advancedButton"), Qt::LeftButton);
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+        Settle();
+    }
+    void GoToAudioTab() { DialogTest::ClickTab(DialogTest::Tabs(*dialog), 1); }
+};
+
+TEST_F(EditHistory, UndoAndRedoGoThroughARuleThatNarrowsTheSampleRates)
+{
+    GoToAudioTab();
+    const QStringList all = Items(*Rates());
+    const QStringList mp3 = {Text("sampleRate.original"), Text("sampleRate.32000"), Text("sampleRate.44100"),
+                             Text("sampleRate.48000")};
+    ASSERT_GT(all.size(), mp3.size());
+    const Property loaded = WorkingCopy();
+    ASSERT_FALSE(OkButton(*dialog)->isEnabled()) << "nothing changed yet";
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+
+    Pick(AudioCodecs(), Text("mp3"));
+    ASSERT_EQ(Items(*Rates()), mp3) << "the MP3 rule narrows the sample rates";
+    ASSERT_EQ(AudioCodec(), "mp3");
+    EXPECT_TRUE(Action("undoAction")->isEnabled());
+    EXPECT_EQ(dialog->windowTitle(), "MP4 Settings (modified)");
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(AudioCodecs()->currentText(), Text("aac"));
+    EXPECT_EQ(Items(*Rates()), all) << "the rule's narrowing is undone too";
+    EXPECT_EQ(WorkingCopy(), loaded);
+    EXPECT_FALSE(OkButton(*dialog)->isEnabled()) << "OK as it was before the edit";
+    EXPECT_EQ(dialog->windowTitle(), "MP4 Settings");
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    EXPECT_TRUE(Action("redoAction")->isEnabled());
+
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(AudioCodecs()->currentText(), Text("mp3"));
+    EXPECT_EQ(Items(*Rates()), mp3);
+    EXPECT_EQ(AudioCodec(), "mp3");
+    EXPECT_TRUE(OkButton(*dialog)->isEnabled());
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Items(*Rates()), mp3) << "Ctrl+Y redoes as well";
+}
+
+TEST_F(EditHistory, ACodecChangeIsOneStep)
+{
+    const QStringList before = WidgetClasses(*dialog, "videoCodecLayout");
+    Pick(VideoCodecs(), Text("h265"));
+    ASSERT_EQ(VideoCodec(), "h265");
+    ASSERT_NE(WidgetClasses(*dialog, "videoCodecLayout"), before);
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(VideoCodec(), "h264");
+    EXPECT_EQ(VideoCodecs()->currentText(), Text("h264"));
+    EXPECT_EQ(WidgetClasses(*dialog, "videoCodecLayout"), before);
+    EXPECT_FALSE(Action("undoAction")->isEnabled()) << "one undo took the whole codec change back";
+}
+
+TEST_F(EditHistory, RevertPutsTheStoredValuesBackAndCanItselfBeUndone)
+{
+    const Property loaded = WorkingCopy();
+    ToggleProgressiveRead();
+    const Property afterFirst = WorkingCopy();
+    ASSERT_NE(afterFirst, loaded);
+    Pick(VideoCodecs(), Text("h265"));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(WorkingCopy(), afterFirst) << "the codec change undone";
+
+    Action("revertAction")->trigger();
+    Settle();
+    EXPECT_EQ(WorkingCopy(), loaded);
+    EXPECT_EQ(dialog->windowTitle(), "MP4 Settings");
+    EXPECT_TRUE(OkButton(*dialog)->isEnabled()) << "the listed preset can be accepted";
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(WorkingCopy(), afterFirst) << "Revert is undone like any step";
+    EXPECT_EQ(dialog->windowTitle(), "MP4 Settings (modified)");
+
+    Press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(WorkingCopy(), loaded) << "Ctrl+R reverts";
+}
+
+TEST_F(EditHistory, AnotherPresetStartsANewHistory)
+{
+    ToggleProgressiveRead();
+    ASSERT_TRUE(Action("undoAction")->isEnabled());
+    auto* box = Child<QComboBox>(*dialog, "presetBox");
+    DialogTest::ChooseWithKeys(box, Text(BuiltIn("mp4-h264-1080p")->GetName()));
+    Settle();
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    EXPECT_FALSE(Action("redoAction")->isEnabled());
+    const Property loaded = WorkingCopy();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(WorkingCopy(), loaded);
+    EXPECT_EQ(box->currentText(), Text(BuiltIn("mp4-h264-1080p")->GetName()));
+}
+
+TEST_F(EditHistory, AnEditUndoneIsNoEditForOk)
+{
+    auto* box = Child<QComboBox>(*dialog, "presetBox");
+    const QString listed = box->currentText();
+    ToggleProgressiveRead();
+    EXPECT_EQ(box->currentText(), listed + " (modified)");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->currentText(), listed);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(OkButton(*dialog)->isEnabled()) << "as it was right after opening";
+    Press(Qt::Key_Return, Qt::NoModifier); // runs OK as it does right after opening
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetConvertationPreset(), BuiltIn(kStart)) << "the listed preset itself";
+    EXPECT_TRUE(host.StoredFiles().isEmpty());
+}
+
+TEST_F(EditHistory, TheListsMenuOffersTheStepsWithIcons)
+{
+    for (const char* name : {"undoAction", "redoAction", "revertAction"}) {
+        ASSERT_NE(Action(name), nullptr) << name;
+        EXPECT_FALSE(Action(name)->icon().isNull()) << name;
+    }
+    EXPECT_EQ(Action("undoAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(Action("redoAction")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+}
+
+} // namespace
