@@ -125,6 +125,7 @@ PresetDialog::PresetDialog(const std::shared_ptr<App::ISettingsManager>& setting
     });
     m_units->AddListActions(*this);
     m_units->AddHistoryActions(*this);
+    m_units->AddSummary(*this);
     m_units->menu.AddEntries([this](QMenu& menu) { AddTransferActions(menu); });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -228,6 +229,7 @@ void PresetDialog::RetranslateLoadedTexts()
     m_units->list->Retranslate();
     m_units->RetranslateListActions();
     m_units->RetranslateHistoryActions();
+    m_units->RetranslateSummaries(*this);
     if (m_titledPreset) {
         setWindowTitle(WindowTitle(*m_titledPreset));
         m_units->TitleSet(*this);
@@ -246,6 +248,7 @@ void PresetDialog::FillPresetsComboBox(const std::string& id)
         row.presetIndex = static_cast<int>(i);
         row.name = QString::fromStdString(ListName(preset));
         row.user = preset->HasTag(IPreset::KEY_USER_PRESET);
+        row.summary = m_units->SummaryOf(*preset);
         row.missing = DialogDetail::FindMissingPart(preset->GetPresetData()).text;
         rows.push_back(row);
         if (!id.empty() && id == preset->GetId())
@@ -300,6 +303,7 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
         m_modified = false;
         m_units->ShowModified(*this);
         m_units->StartHistory(*this);
+        m_units->UpdateSummary(*this);
     });
 }
 
@@ -390,6 +394,7 @@ void PresetDialog::ShowNoPreset()
     m_ui->json->clear();
     UpdateAdvancedButton();
     DialogDetail::OrderTabStops(this); // the form's tabs are back, in the order of their last placing
+    m_units->UpdateSummary(*this);
     adjustSize();
 }
 
@@ -570,6 +575,7 @@ void PresetDialog::OnSettingChanged(const std::string& fullPath)
     }
     m_units->ShowModified(*this);
     m_units->EditMade(*this);
+    m_units->UpdateSummary(*this);
 }
 
 void PresetDialog::OnStreamCountChanged(unsigned int)

@@ -141,6 +141,7 @@ void PresetDialog::Units::ApplyState(PresetDialog& dialog, const DialogDetail::E
     dialog.m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(state.okEnabled);
     ShowModified(dialog);
     UpdateHistoryActions(dialog);
+    UpdateSummary(dialog);
     // The control that had the focus may have gone with the rebuilt panels.
     if (focusInside && !dialog.isAncestorOf(QApplication::focusWidget()))
         dialog.m_ui->presetBox->setFocus(Qt::OtherFocusReason);

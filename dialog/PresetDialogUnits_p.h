@@ -5,10 +5,12 @@
 #include "dialog/EditHistory.h"
 #include "dialog/PresetList.h"
 #include "dialog/PresetListMenu.h"
+#include "dialog/PresetSummary.h"
 
 #include <QString>
 
 class QAction;
+class QLabel;
 
 namespace Orvex {
 namespace Gui {
@@ -64,6 +66,15 @@ struct PresetDialog::Units
     void Undo(PresetDialog& dialog);
     void Redo(PresetDialog& dialog);
     void Revert(PresetDialog& dialog);
+
+    // The line under the list that says what the preset makes.
+    QLabel* summaryLabel = nullptr; // owned by the dialog
+    void AddSummary(PresetDialog& dialog);
+    DialogDetail::PresetSummarizer summarizer;
+    QString SummaryOf(const Conf::IPreset& preset);
+    /// The line, the list's tool tip and its accessible description, for the working copy.
+    void UpdateSummary(PresetDialog& dialog);
+    void RetranslateSummaries(PresetDialog& dialog);
 };
 
 } // namespace Gui

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -386,6 +387,10 @@ bool PresetList::eventFilter(QObject* watched, QEvent* event)
                 view->installEventFilter(this);
                 m_hookedView = view;
             }
+            // Rows of one height: a filter step lays out thousands of rows
+            // without asking each for its size.
+            if (auto* list = qobject_cast<QListView*>(view))
+                list->setUniformItemSizes(true);
             // The box sized its popup for the view alone; the field comes on top.
             const int extra = m_filterEdit->sizeHint().height();
             QRect area = popup->geometry();

@@ -417,6 +417,61 @@ Rewrite this preset?</source>
     </message>
 </context>
 <context>
+    <name>PresetSummary</name>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 ميغابت/ث</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 كيلوبت/ث</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>الجودة %1</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>half size</source>
+        <translation>نصف الحجم</translation>
+    </message>
+    <message>
+        <source>quarter size</source>
+        <translation>ربع الحجم</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 كيلوهرتز</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB per minute</source>
+        <translation>≈ %1 ميغابايت في الدقيقة</translation>
+    </message>
+    <message>
+        <source>size depends on the content</source>
+        <translation>الحجم يعتمد على المحتوى</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
     <name>PresetTransfer</name>
     <message>
         <source>It is not a preset file, or it is damaged.</source>

@@ -409,6 +409,61 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>PresetSummary</name>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 MBit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kBit/s</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>Qualität %1</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>half size</source>
+        <translation>halbe Größe</translation>
+    </message>
+    <message>
+        <source>quarter size</source>
+        <translation>Viertelgröße</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB per minute</source>
+        <translation>≈ %1 MB pro Minute</translation>
+    </message>
+    <message>
+        <source>size depends on the content</source>
+        <translation>Größe hängt vom Inhalt ab</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
     <name>PresetTransfer</name>
     <message>
         <source>It is not a preset file, or it is damaged.</source>

@@ -407,6 +407,61 @@ Rewrite this preset?</source>
     </message>
 </context>
 <context>
+    <name>PresetSummary</name>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>品質 %1</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>half size</source>
+        <translation>半分のサイズ</translation>
+    </message>
+    <message>
+        <source>quarter size</source>
+        <translation>4分の1のサイズ</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB per minute</source>
+        <translation>1 分あたり約 %1 MB</translation>
+    </message>
+    <message>
+        <source>size depends on the content</source>
+        <translation>サイズは内容によって異なります</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
     <name>PresetTransfer</name>
     <message>
         <source>It is not a preset file, or it is damaged.</source>

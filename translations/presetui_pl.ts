@@ -411,6 +411,61 @@ Czy chcesz je zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>PresetSummary</name>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mb/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kb/s</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>jakość %1</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>wideo</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>half size</source>
+        <translation>połowa rozmiaru</translation>
+    </message>
+    <message>
+        <source>quarter size</source>
+        <translation>ćwierć rozmiaru</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>dźwięk</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB per minute</source>
+        <translation>≈ %1 MB na minutę</translation>
+    </message>
+    <message>
+        <source>size depends on the content</source>
+        <translation>rozmiar zależy od treści</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
     <name>PresetTransfer</name>
     <message>
         <source>It is not a preset file, or it is damaged.</source>

@@ -409,6 +409,61 @@ Deseja substituí-la?</translation>
     </message>
 </context>
 <context>
+    <name>PresetSummary</name>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>qualidade %1</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>half size</source>
+        <translation>metade do tamanho</translation>
+    </message>
+    <message>
+        <source>quarter size</source>
+        <translation>um quarto do tamanho</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB per minute</source>
+        <translation>≈ %1 MB por minuto</translation>
+    </message>
+    <message>
+        <source>size depends on the content</source>
+        <translation>o tamanho depende do conteúdo</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
     <name>PresetTransfer</name>
     <message>
         <source>It is not a preset file, or it is damaged.</source>

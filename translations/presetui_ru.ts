@@ -411,6 +411,61 @@ Rewrite this preset?</source>
     </message>
 </context>
 <context>
+    <name>PresetSummary</name>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation>качество %1</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>видео</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>half size</source>
+        <translation>половинный размер</translation>
+    </message>
+    <message>
+        <source>quarter size</source>
+        <translation>четверть размера</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>аудио</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 кГц</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB per minute</source>
+        <translation>≈ %1 МБ в минуту</translation>
+    </message>
+    <message>
+        <source>size depends on the content</source>
+        <translation>размер зависит от содержимого</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
     <name>PresetTransfer</name>
     <message>
         <source>It is not a preset file, or it is damaged.</source>

@@ -57,7 +57,8 @@ bool IsOrHolds(const QWidget* widget, const QWidget* inner)
 
 } // namespace
 
-TEST(EditRepaint, ASliderStepRepaintsTheSliderAndItsValueOnly)
+// The line that says what the preset makes follows the quality too.
+TEST(EditRepaint, ASliderStepRepaintsTheSliderItsValueAndTheSummaryOnly)
 {
     Host host;
     const auto dialog = host.Open("mp4-h264-1080p");
@@ -66,7 +67,8 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderAndItsValueOnly)
     auto* page = Child<QWidget>(*dialog, "videoTab");
     auto* slider = page->findChild<QSlider*>(QStringLiteral("qualitySlider"));
     auto* value = page->findChild<QLabel*>(QStringLiteral("qualityValueLabel"));
-    ASSERT_TRUE(slider && slider->isVisible() && value);
+    auto* summary = Child<QLabel>(*dialog, "presetSummaryLabel");
+    ASSERT_TRUE(slider && slider->isVisible() && value && summary);
     slider->setFocus();
     // The first edit enables OK, which is a change to see.
     QTest::keyClick(slider, Qt::Key_Right);
@@ -83,7 +85,7 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderAndItsValueOnly)
         EXPECT_TRUE(log.painted.count(slider) && log.painted.count(value));
         QStringList others;
         for (QWidget* widget : log.painted) {
-            if (!IsOrHolds(widget, slider) && !IsOrHolds(widget, value))
+            if (!IsOrHolds(widget, slider) && !IsOrHolds(widget, value) && widget != summary)
                 others << QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
         }
         others.sort();

@@ -130,10 +130,11 @@ TEST_F(LongNamesTest, ALongNameKeepsTheDialogsWidthAndShowsWholeInAPlainToolTip)
     EXPECT_TRUE(shown.startsWith(QString::fromStdString(start))) << shown.left(80).toStdString();
     EXPECT_TRUE(shown.endsWith(QString::fromStdString(end))) << shown.right(80).toStdString();
 
-    // A name that fits needs no tool tip.
+    // A name that fits needs no tool tip of its own: the box's says what the preset makes.
     box->setFocus();
     DialogTest::ChooseIndexWithKeys(box, 1); // the first built-in preset, below its heading
-    EXPECT_EQ(ToolTipAt(box, box->rect().center()), QString());
+    EXPECT_EQ(ToolTipAt(box, box->rect().center()), box->toolTip());
+    EXPECT_FALSE(box->toolTip().contains(box->currentText()));
     QToolTip::hideText();
 }
 

@@ -117,7 +117,10 @@ TEST_P(MissingPart, IsListedMarkedOpenedAndRefusedUntilReplacedWithNothingRewrit
     ASSERT_EQ(PresetBox()->currentText(), "Odd one");
     const int row = PresetBox()->currentIndex();
     EXPECT_TRUE(Warned(*PresetBox(), row));
-    EXPECT_EQ(PresetBox()->itemData(row, Qt::ToolTipRole).toString(), Qt::convertFromPlainText(c.listTip));
+    // What is missing, then what the preset makes.
+    const QString tip = PresetBox()->itemData(row, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.startsWith(Qt::convertFromPlainText(c.listTip).chopped(int(qstrlen("</p>")))))
+        << tip.toStdString();
     EXPECT_TRUE(PresetBox()->itemData(row, Qt::AccessibleDescriptionRole).toString().endsWith(c.listTip));
     const int mp4Row = PresetBox()->findText(QString::fromStdString(host.storage->LocalizedName(BuiltIn(kMp4))));
     ASSERT_GE(mp4Row, 0);
@@ -259,7 +262,7 @@ TEST_F(MissingCodecTest, AvailabilityIsCheckedAgainEachTimeTheDialogOpens)
     // The encoder is back (installed again): the same preset opens as any other.
     dialog = host.Open(host.storage->FindPreset("user-odd"));
     EXPECT_FALSE(Warned(*PresetBox(), PresetBox()->currentIndex()));
-    EXPECT_FALSE(PresetBox()->itemData(PresetBox()->currentIndex(), Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(PresetBox()->itemData(PresetBox()->currentIndex(), Qt::ToolTipRole).toString().contains("not available"));
     QComboBox* codecBox = DialogTest::ShownCodecBox(*dialog);
     ASSERT_NE(codecBox, nullptr);
     EXPECT_EQ(codecBox->currentText(), DialogTest::Text("h264"));
