@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include "HostHistory.h"
 #include "HostSettledPicture.h"
 
 #include "PresetDialog.h"
@@ -197,6 +198,9 @@ std::unique_ptr<HostSession> HostSession::Open(const Options& options, std::ostr
                 << "' among the built-in presets (see --list) and those in '" << Quoted(folder) << "'\n";
             return nullptr;
         }
+    } else {
+        // Without --preset: the one used last, while it is listed.
+        start = LastUsedPreset(*session->m_settings, session->m_presets);
     }
     LOG(INFO) << "Presets: " << Quoted(folder) << "; settings: " << Quoted(SettingsFile(options));
     session->m_dialog = std::make_unique<Orvex::Gui::PresetDialog>(session->m_settings, session->m_storage,
@@ -255,6 +259,7 @@ int HostSession::Finish(int dialogResult, std::ostream& out, std::ostream& err) 
         return Failure;
     }
     LOG(INFO) << "Accepted preset [" << Quoted(accepted->GetId()) << "] '" << Quoted(accepted->GetName()) << "'";
+    RememberUsedPreset(*m_settings, *accepted);
     out << Orvex::ClientAPI::SerializePreset(*accepted);
     out.flush();
     return Success;
