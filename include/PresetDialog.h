@@ -40,16 +40,22 @@
 /// "keepRatioState" (the frame-size lock), each as it changes, also while a
 /// preset loads. Nothing else is written to the store.
 ///
-/// Storing: OK without an edit stores nothing. OK after an edit stores the
-/// working copy, tagged IPreset::KEY_USER_PRESET, as the user preset
-/// "Custom *" (translated); a non-empty SetTagList replaces its other tags.
-/// There is one custom preset: each such OK replaces the previous one, under
-/// its id, in the storage and in GetUserPresets alike,
+/// Storing: OK without an edit (or with every edit undone) stores nothing. OK
+/// after an edit stores the working copy, tagged IPreset::KEY_USER_PRESET, as
+/// the user preset "Custom * — <the listed preset's name>" (translated); a
+/// non-empty SetTagList replaces its other tags. There is one custom preset of
+/// each listed preset: each such OK replaces the previous one, under its id,
+/// in the storage and in GetUserPresets alike,
 /// so a restarted host lists exactly what GetUserPresets returned. Save as over
 /// a user preset's name (after Yes) likewise takes that preset's id and place.
 /// When the storage cannot write or delete (a read-only or full disk), an
 /// alert says so and why; the dialog stays open with the list and the edit as
-/// they were.
+/// they were. The list's Rename (F2) and Duplicate store through the storage
+/// too; Delete asks first.
+///
+/// Edits: Ctrl+Z, Ctrl+Shift+Z (Ctrl+Y) and Ctrl+R undo, redo and revert the
+/// edits made since the preset was loaded; the title and the list's entry say
+/// "(modified)" meanwhile.
 ///
 /// A null preset storage is accepted: the list then shows every preset under
 /// its own name (GetName) and an edited copy keeps the listed preset's name;
