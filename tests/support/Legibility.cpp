@@ -83,10 +83,10 @@ QStringList FaintPictures(QWidget* root)
         QImage picture;
         QColor background;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const QPixmap* pixmap = label->pixmap();
-            if (!pixmap || pixmap->isNull())
+            const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+            if (pixmap.isNull())
                 continue;
-            picture = pixmap->toImage();
+            picture = pixmap.toImage();
             background = label->palette().color(label->backgroundRole());
         } else if (auto* check = qobject_cast<QCheckBox*>(widget); check && check->text().isEmpty()) {
             picture = check->grab().toImage();
