@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Delete the preset &apos;%1&apos;?</source>
-        <translation>هل تريد حذف الإعداد المسبق &apos;%1&apos;؟</translation>
+        <translation>هل تريد حذف الإعداد المسبق «%1»؟</translation>
     </message>
     <message>
         <source>Rename Preset</source>
@@ -367,7 +367,7 @@
     <message>
         <source>The preset &apos;%1&apos; could not be renamed.
 %2</source>
-        <translation>تعذّرت إعادة تسمية الإعداد المسبق &apos;%1&apos;.
+        <translation>تعذّرت إعادة تسمية الإعداد المسبق «%1».
 %2</translation>
     </message>
     <message>

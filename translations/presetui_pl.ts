@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>%1 (modified)</source>
-        <translation>%1 (zmieniony)</translation>
+        <translation>%1 (zmienione)</translation>
     </message>
     <message>
         <source>Built-in presets</source>

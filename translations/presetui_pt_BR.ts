@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Delete the preset &apos;%1&apos;?</source>
-        <translation>Excluir a predefinição &apos;%1&apos;?</translation>
+        <translation>Excluir a predefinição “%1”?</translation>
     </message>
     <message>
         <source>Rename Preset</source>
@@ -359,7 +359,7 @@
     <message>
         <source>The preset &apos;%1&apos; could not be renamed.
 %2</source>
-        <translation>Não foi possível renomear a predefinição &apos;%1&apos;.
+        <translation>Não foi possível renomear a predefinição “%1”.
 %2</translation>
     </message>
     <message>

@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>复制副本</translation>
+        <translation>创建副本</translation>
     </message>
     <message>
         <source>Delete the preset &apos;%1&apos;?</source>
