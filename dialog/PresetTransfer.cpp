@@ -543,12 +543,59 @@ PresetTransfer::FileDialogs PresetTransfer::SetFileDialogs(FileDialogs dialogs)
     return previous;
 }
 
+namespace {
+
+// A name typed without an extension gets the preset files' own, so that the
+// file shows in Import's list.
+QString WithPresetSuffix(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) || QFileInfo(path).isDir())
+        return path;
+    return path + QString::fromLatin1(PresetTransfer::FILE_SUFFIX);
+}
+
+// Qt's save dialog adds a default suffix only to a name without a dot, and
+// preset names have dots ("H.264"). The suffix goes on before the dialog
+// accepts, so that the dialog's own question about replacing a file is asked
+// of the file that will be written.
+class PresetSaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1) {
+            const QString completed = WithPresetSuffix(files.front());
+            if (completed != files.front()) {
+                // selectFile() leaves alone a name field that has the focus.
+                QWidget* focused = focusWidget();
+                if (focused)
+                    focused->clearFocus();
+                selectFile(completed);
+                if (focused)
+                    focused->setFocus();
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 QString PresetTransfer::AskSaveFile(QWidget* parent, const QString& caption, const QString& proposedFile)
 {
     if (Dialogs().saveFile)
         return Dialogs().saveFile(parent, caption, proposedFile);
-    return QFileDialog::getSaveFileName(
-        parent, caption, proposedFile, QCoreApplication::translate("PresetTransfer", "Presets (*%1)").arg(FILE_SUFFIX));
+    // As QFileDialog::getSaveFileName: a directory argument with a file name opens its folder on that file.
+    PresetSaveDialog dialog(parent, caption, proposedFile,
+                            QCoreApplication::translate("PresetTransfer", "Presets (*%1)").arg(FILE_SUFFIX));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    // A platform's own dialog answers without the accept() above.
+    return WithPresetSuffix(dialog.selectedFiles().front());
 }
 
 QStringList PresetTransfer::AskOpenFiles(QWidget* parent, const QString& caption)
