@@ -315,7 +315,11 @@ void PresetStorage::Private::KeepNamesUnique()
         byName[it->second.preset->GetName()].push_back(it);
     ProblemReport hidden("preset files not listed for a newer one of the same name in '" +
                          PresetFiles::Display(nativeDirectory) + "'");
-    for (auto& [name, sharing] : byName) {
+    for (const auto& named : byName) {
+        // Not a structured binding: the report's lambda captures the name, and
+        // C++17 (clang) cannot capture a binding.
+        const std::string& name = named.first;
+        const auto& sharing = named.second;
         if (sharing.size() < 2)
             continue;
         std::vector<std::pair<int64_t, std::map<std::string, Entry>::iterator>> byAge;
