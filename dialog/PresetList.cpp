@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -50,6 +53,26 @@ QStandardItem* NewHeading(Heading heading)
     font.setBold(true);
     item->setFont(font);
     return item;
+}
+
+// The user-preset marker. Its blue is the highlight's in most palettes, so on
+// the highlighted row (which item views draw in the icon's Selected mode) it
+// takes the highlighted text's colour.
+QIcon UserPresetMarker(const QPalette& palette)
+{
+    const QPixmap normal(QStringLiteral(":/PresetDialog/user-preset.png"));
+    QIcon marker(normal);
+    QPixmap selected(normal.size());
+    selected.setDevicePixelRatio(normal.devicePixelRatio());
+    selected.fill(Qt::transparent);
+    {
+        QPainter painter(&selected);
+        painter.drawPixmap(0, 0, normal);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(selected.rect(), palette.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    marker.addPixmap(selected, QIcon::Selected);
+    return marker;
 }
 
 bool IsTextKey(const QKeyEvent& key)
@@ -148,7 +171,7 @@ void PresetList::Fill(const std::vector<Row>& rows)
 {
     QList<QStandardItem*> builtIn;
     QList<QStandardItem*> user;
-    static const QIcon marker(QStringLiteral(":/PresetDialog/user-preset.png"));
+    const QIcon marker = UserPresetMarker(m_box->view() ? m_box->view()->palette() : m_box->palette());
     for (const Row& row : rows) {
         auto* item = new QStandardItem(row.name);
         item->setData(row.presetIndex, PresetIndexRole);

@@ -2,6 +2,7 @@
 // keys pass over, the user-preset marker, and the filter typed into the list.
 #include "ActionsTestSupport.h"
 
+#include "Legibility.h"
 #include "PresetDialog.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,64 @@ TEST_F(ListFixture, WithoutUserPresetsThereIsNoUserHeading)
     EXPECT_FALSE(Shown().contains("My presets"));
     EXPECT_EQ(Box()->currentText(), BuiltInName(kStart));
 }
+
+struct MarkerPaletteRow
+{
+    const char* name;
+    bool dark;
+};
+
+void PrintTo(const MarkerPaletteRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+struct MarkerOnHighlight : ListFixture, ::testing::WithParamInterface<MarkerPaletteRow>
+{};
+
+// The marker's blue on the highlight's blue was all but invisible on the row
+// the pointer or the arrow keys are on.
+TEST_P(MarkerOnHighlight, StandsOutOnTheHighlightedRow)
+{
+    const QPalette previous = QApplication::palette();
+    if (GetParam().dark) {
+        QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        QApplication::setPalette(dark);
+    }
+    Open({UserCopy("mkv-h264-aac", "user-a", "Alpha")});
+    QComboBox* box = Box();
+    box->showPopup();
+    ASSERT_TRUE(PopupOpen());
+    QAbstractItemView* view = box->view();
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "Alpha", 1,
+                                                       Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    view->setCurrentIndex(found.front());
+    QApplication::processEvents();
+    const QRect row = view->visualRect(found.front());
+    const QImage drawn = view->viewport()->grab(row).toImage();
+    box->hidePopup();
+    QApplication::setPalette(previous);
+
+    ASSERT_FALSE(drawn.isNull());
+    // The highlight as drawn, at the row's far end where no text reaches.
+    const QColor highlight = drawn.pixelColor(drawn.width() - 3, drawn.height() / 2);
+    // The marker sits before the name, in the row's first icon width and its margins.
+    const QImage marker = drawn.copy(0, 0, box->iconSize().width() + 8, drawn.height());
+    EXPECT_GE(Legibility::ShareStandingOut(marker, highlight), 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MarkerOnHighlight,
+                         ::testing::Values(MarkerPaletteRow{"Desktop", false}, MarkerPaletteRow{"Dark", true}),
+                         [](const ::testing::TestParamInfo<MarkerPaletteRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct FilterRow
 {
