@@ -157,9 +157,10 @@ int RunDialog(const Options& options, std::ostream& out, std::ostream& err)
         }
         if (!choice.setPlatform.empty())
             setenv("QT_QPA_PLATFORM", choice.setPlatform.c_str(), 1);
-        // Without it Qt warns on every headless start and falls back to a
+        // Without it Qt warns at every start (headless, or on a display from
+        // a root shell, which sets no runtime folder) and falls back to a
         // shared folder under /tmp.
-        if (choice.headless && environment.runtimeDir.empty() && !runtime.Create(err))
+        if (environment.runtimeDir.empty() && !runtime.Create(err))
             return Failure;
         const std::string platform = choice.setPlatform.empty() ? environment.platform : choice.setPlatform;
         g_startupDisplay = !platform.empty() ? "the platform '" + platform + "'"

@@ -1,6 +1,6 @@
 #pragma once
 // What preset-host settles before Qt starts: which platform plugin to use and,
-// on a headless run, a runtime folder of its own.
+// where XDG_RUNTIME_DIR is unset, a runtime folder of its own.
 #include <iosfwd>
 #include <string>
 
@@ -28,8 +28,8 @@ struct DisplayChoice {
 /// renders a picture. Pure: the caller applies the result.
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, bool renderOnly);
 
-/// A private runtime folder (mode 0700) for a headless run without
-/// XDG_RUNTIME_DIR; removed again when the object goes.
+/// A private runtime folder (mode 0700) for a run without XDG_RUNTIME_DIR
+/// (headless, or a root shell on a display); removed again when the object goes.
 class RuntimeFolder
 {
 public:

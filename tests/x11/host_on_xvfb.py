@@ -637,8 +637,35 @@ def accessibility_tree_in_german(session, options):
         raise Failure(f"after Cancel: exit code {host.returncode} (1 expected), standard output '{out[:200]}'")
 
 
+def opens_without_a_runtime_folder_quietly(session, options):
+    """A root shell on a display has no XDG_RUNTIME_DIR: the dialog opens, Escape cancels, and Qt says nothing
+    about the missing folder; the host's own folder for the run is gone afterwards."""
+    session.start_x()
+    session.env.pop("XDG_RUNTIME_DIR", None)
+    temporary = session.path("tmp")
+    os.makedirs(temporary, mode=0o700, exist_ok=True)
+    session.env["TMPDIR"] = temporary
+    host = session.start_host(options.host, accessible=False)
+    wait_for("the dialog's window", lambda: host_windows(session, host) or None)
+    # The dialog has the keyboard focus from the start.
+    keys(session, "Escape")
+    try:
+        out, _ = host.communicate(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failure("Escape did not close the dialog")
+    if host.returncode != 1 or out:
+        raise Failure(f"Cancel should print nothing and exit 1; exit {host.returncode}, printed:\n{out}")
+    said = [line for line in session.host_log().splitlines() if "XDG_RUNTIME_DIR" in line]
+    if said:
+        raise Failure("Qt warned about the runtime folder:\n" + "\n".join(said))
+    left = os.listdir(temporary)
+    if left:
+        raise Failure("left behind in TMPDIR: " + ", ".join(left))
+
+
 CASES = {
     "PickChangeSaveAsOk": pick_change_save_as_ok,
+    "OpensWithoutARuntimeFolderQuietly": opens_without_a_runtime_folder_quietly,
     "ScreenshotMatchesTheOffscreenRender": screenshot_matches_the_offscreen_render,
     "AccessibilityTreeNamesEveryControl": accessibility_tree_names_every_control,
     "AccessibilityTreeInGerman": accessibility_tree_in_german,
