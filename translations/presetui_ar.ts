@@ -468,7 +468,7 @@ Rewrite this preset?</source>
     </message>
     <message>
         <source> · </source>
-        <translation> · </translation>
+        <translation> – </translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,27 @@ TEST_P(NumbersInLanguage, TheDialogShowsTheLocalesDigits)
     EXPECT_EQ(figure, locale.toString(value)) << quality->text().toStdString();
 }
 
+// Where the digits are Arabic-Indic, zero is a small raised dot: a middle dot
+// between the summary's parts read as a zero after "1920 × 1080".
+TEST_P(NumbersInLanguage, TheSummarySeparatesItsPartsByNoDigitLookAlike)
+{
+    ScopedLanguage language(GetParam().language);
+    ASSERT_TRUE(language.Set());
+    const QChar zero = Locale().zeroDigit();
+    Host host;
+    const auto dialog = host.Open("mp4-h264-1080p");
+    dialog->show();
+    Settle();
+    auto* summary = dialog->findChild<QLabel*>(QStringLiteral("presetSummaryLabel"));
+    ASSERT_NE(summary, nullptr);
+    const QString text = summary->text();
+    ASSERT_FALSE(text.isEmpty());
+    if (zero == QLatin1Char('0'))
+        return; // a dot is then no digit
+    for (const QChar dot : {QChar(0x00B7), QChar(0x2022), QChar(0x2219), QChar(0x22C5), QChar(0x30FB)})
+        EXPECT_FALSE(text.contains(dot)) << text.toStdString() << ": U+" << std::hex << dot.unicode();
+}
+
 TEST_P(NumbersInLanguage, WhatTheDialogHandsBackIsTheSameInEveryLanguage)
 {
     Host english;
