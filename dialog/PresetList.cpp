@@ -3,6 +3,11 @@
 #include "framework/SlotGuard.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +26,8 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace Orvex {
 namespace Gui {
@@ -75,6 +82,238 @@ QIcon UserPresetMarker(const QPalette& palette)
     return marker;
 }
 
+// --- What a screen reader finds in the popup's list -------------------------
+// Qt offers every row of a list view as an item, a heading too (announced as
+// unavailable). The headings only group what the eye sees; a screen reader
+// gets the presets alone, each with its name and description.
+
+const char* const kPresetViewProperty = "orvexPresetListView";
+
+bool IsHeading(const QModelIndex& index)
+{
+    return index.data(HEADING_ROLE).isValid();
+}
+
+// One preset row of the list.
+class PresetRowInterface : public QAccessibleInterface
+{
+public:
+    PresetRowInterface(QAbstractItemView* view, const QModelIndex& index) : m_view(view), m_index(index) {}
+
+    bool isValid() const override { return m_view && m_index.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return m_view ? QAccessible::queryAccessibleInterface(m_view) : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        switch (t) {
+        case QAccessible::Name: return m_index.data(Qt::AccessibleTextRole).toString().isEmpty()
+                                           ? m_index.data(Qt::DisplayRole).toString()
+                                           : m_index.data(Qt::AccessibleTextRole).toString();
+        case QAccessible::Description: return m_index.data(Qt::AccessibleDescriptionRole).toString();
+        default: return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect local = m_view->visualRect(m_index);
+        return QRect(m_view->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const Qt::ItemFlags flags = m_index.flags();
+        state.disabled = !(flags & Qt::ItemIsEnabled);
+        state.selectable = bool(flags & Qt::ItemIsSelectable);
+        state.focusable = state.selectable;
+        state.selected = m_view->selectionModel() && m_view->selectionModel()->isSelected(m_index);
+        state.focused = m_view->hasFocus() && m_view->currentIndex() == QModelIndex(m_index);
+        const QRect shown = m_view->visualRect(m_index);
+        state.invisible = !m_view->isVisible() || !m_view->viewport()->rect().intersects(shown);
+        state.offscreen = state.invisible;
+        return state;
+    }
+
+    QModelIndex Index() const { return m_index; }
+
+private:
+    QPointer<QAbstractItemView> m_view;
+    QPersistentModelIndex m_index;
+};
+
+// The rows a screen reader is offered and their interfaces, kept until the
+// model's rows change. A Qt child of the view, so it goes with it.
+class PresetRowCache : public QObject
+{
+public:
+    explicit PresetRowCache(QAbstractItemView* view) : QObject(view), m_view(view) {}
+    ~PresetRowCache() override { Clear(); }
+
+    const std::vector<int>& Rows()
+    {
+        Follow();
+        if (!m_rowsValid) {
+            m_rows.clear();
+            const QAbstractItemModel* model = m_view->model();
+            const QModelIndex root = m_view->rootIndex();
+            const int rows = model ? model->rowCount(root) : 0;
+            for (int row = 0; row < rows; ++row) {
+                if (!IsHeading(model->index(row, 0, root)))
+                    m_rows.push_back(row);
+            }
+            m_rowsValid = true;
+        }
+        return m_rows;
+    }
+
+    QAccessibleInterface* Row(int child)
+    {
+        const std::vector<int>& rows = Rows();
+        if (child < 0 || size_t(child) >= rows.size())
+            return nullptr;
+        const QModelIndex index = m_view->model()->index(rows[size_t(child)], 0, m_view->rootIndex());
+        const auto known = m_interfaces.constFind(index);
+        if (known != m_interfaces.constEnd()) {
+            if (QAccessibleInterface* iface = QAccessible::accessibleInterface(known.value()))
+                return iface;
+        }
+        auto* iface = new PresetRowInterface(m_view, index);
+        m_interfaces.insert(index, QAccessible::registerAccessibleInterface(iface));
+        return iface;
+    }
+
+    int ChildOf(const QModelIndex& index)
+    {
+        if (!index.isValid() || index.parent() != m_view->rootIndex())
+            return -1;
+        const std::vector<int>& rows = Rows();
+        const auto found = std::lower_bound(rows.begin(), rows.end(), index.row());
+        return found != rows.end() && *found == index.row() ? int(found - rows.begin()) : -1;
+    }
+
+private:
+    // Rows inserted, removed, moved or refiltered: the old interfaces would
+    // point at other rows.
+    void Follow()
+    {
+        QAbstractItemModel* model = m_view->model();
+        if (model == m_model)
+            return;
+        for (const QMetaObject::Connection& connection : m_connections)
+            disconnect(connection);
+        m_connections.clear();
+        m_model = model;
+        Clear();
+        if (!model)
+            return;
+        const auto stale = [this] { GuardSlot("PresetRowCache::Clear", [this] { Clear(); }); };
+        m_connections = {
+            connect(model, &QAbstractItemModel::modelReset, this, stale),
+            connect(model, &QAbstractItemModel::layoutChanged, this, stale),
+            connect(model, &QAbstractItemModel::rowsInserted, this, stale),
+            connect(model, &QAbstractItemModel::rowsRemoved, this, stale),
+            connect(model, &QAbstractItemModel::rowsMoved, this, stale),
+            connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_rowsValid = false; }),
+        };
+    }
+
+    void Clear()
+    {
+        for (const QAccessible::Id id : qAsConst(m_interfaces)) {
+            if (QAccessible::accessibleInterface(id))
+                QAccessible::deleteAccessibleInterface(id);
+        }
+        m_interfaces.clear();
+        m_rows.clear();
+        m_rowsValid = false;
+    }
+
+    QAbstractItemView* m_view;
+    QPointer<QAbstractItemModel> m_model;
+    std::vector<QMetaObject::Connection> m_connections;
+    std::vector<int> m_rows; // the model rows offered, in order
+    bool m_rowsValid = false;
+    QHash<QPersistentModelIndex, QAccessible::Id> m_interfaces;
+};
+
+// The popup's list as a list of presets.
+class PresetViewInterface : public QAccessibleWidget
+{
+public:
+    explicit PresetViewInterface(QAbstractItemView* view) : QAccessibleWidget(view, QAccessible::List) {}
+
+    int childCount() const override { return int(Cache()->Rows().size()); }
+    QAccessibleInterface* child(int index) const override { return Cache()->Row(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* row = dynamic_cast<const PresetRowInterface*>(child);
+        return row ? Cache()->ChildOf(row->Index()) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
+        const int child = Cache()->ChildOf(index);
+        return child < 0 ? nullptr : Cache()->Row(child);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const int child = Cache()->ChildOf(view()->currentIndex());
+        return child < 0 ? nullptr : Cache()->Row(child);
+    }
+
+private:
+    QAbstractItemView* view() const { return static_cast<QAbstractItemView*>(widget()); }
+    PresetRowCache* Cache() const
+    {
+        if (!m_cache)
+            m_cache = new PresetRowCache(view());
+        return m_cache;
+    }
+
+    mutable QPointer<PresetRowCache> m_cache; // a Qt child of the view
+};
+
+QAccessibleInterface* PresetViewFactory(const QString& /*className*/, QObject* object)
+{
+    if (!object || !object->isWidgetType() || !object->property(kPresetViewProperty).toBool())
+        return nullptr;
+    auto* view = qobject_cast<QAbstractItemView*>(object);
+    return view ? new PresetViewInterface(view) : nullptr;
+}
+
+// Has a screen reader find the view's presets without the headings. An
+// interface Qt made for the view before is dropped for ours.
+void AnnouncePresetsOnly(QAbstractItemView* view)
+{
+    if (!view || view->property(kPresetViewProperty).toBool())
+        return;
+    static const bool installed = [] {
+        QAccessible::installFactory(&PresetViewFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    view->setProperty(kPresetViewProperty, true);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    if (iface && !dynamic_cast<PresetViewInterface*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 bool IsTextKey(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -113,6 +352,7 @@ PresetList::PresetList(QComboBox* box)
 {
     m_filter->setSourceModel(m_source);
     m_box->setModel(m_filter);
+    AnnouncePresetsOnly(m_box->view());
 
     // The popup (the box's container of its view) lives as long as the box,
     // whichever view it shows; the field sits above the view.
@@ -408,6 +648,7 @@ bool PresetList::eventFilter(QObject* watched, QEvent* event)
             QWidget* view = m_box->view();
             if (view != m_hookedView) {
                 view->installEventFilter(this);
+                AnnouncePresetsOnly(qobject_cast<QAbstractItemView*>(view));
                 m_hookedView = view;
             }
             // Rows of one height: a filter step lays out thousands of rows

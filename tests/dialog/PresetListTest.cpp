@@ -6,6 +6,7 @@
 #include "PresetDialog.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -95,6 +96,83 @@ TEST_F(ListFixture, WithoutUserPresetsThereIsNoUserHeading)
     EXPECT_EQ(Shown().front(), "Built-in presets");
     EXPECT_FALSE(Shown().contains("My presets"));
     EXPECT_EQ(Box()->currentText(), BuiltInName(kStart));
+}
+
+// What a screen reader finds as the items of a list: name, role, state and
+// description of each child of its accessible interface.
+struct HeardItem
+{
+    QString name;
+    QString description;
+    QAccessible::Role role;
+    bool disabled;
+};
+
+std::vector<HeardItem> HeardItems(QAccessibleInterface* list)
+{
+    std::vector<HeardItem> items;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        if (!item) {
+            ADD_FAILURE() << "no child " << i << " of " << list->childCount();
+            continue;
+        }
+        EXPECT_EQ(list->indexOfChild(item), i) << item->text(QAccessible::Name).toStdString();
+        items.push_back({item->text(QAccessible::Name), item->text(QAccessible::Description), item->role(),
+                         bool(item->state().disabled)});
+    }
+    return items;
+}
+
+TEST_F(ListFixture, AScreenReaderFindsEveryPresetInTheOpenListAndNoHeading)
+{
+    Open({UserCopy("mkv-h264-aac", "user-b", "Beta"), UserCopy("mp3-320", "user-a", "Alpha")});
+    QComboBox* box = Box();
+    box->setFocus();
+    box->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(PopupOpen());
+    // The headings still show.
+    EXPECT_TRUE(Shown().contains("Built-in presets"));
+    EXPECT_TRUE(Shown().contains("My presets"));
+
+    QStringList presets;
+    for (const auto& preset : DialogTest::BuiltInPresets())
+        presets << DialogTest::Text(preset->GetName());
+    const int builtIns = presets.size();
+    presets << "Alpha" << "Beta";
+
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(box->view());
+    ASSERT_TRUE(view);
+    QAccessibleInterface* viaBox = QAccessible::queryAccessibleInterface(box)->child(0);
+    ASSERT_TRUE(viaBox);
+    EXPECT_EQ(viaBox->object(), box->view());
+
+    for (QAccessibleInterface* list : {view, viaBox}) {
+        const std::vector<HeardItem> items = HeardItems(list);
+        QStringList names;
+        for (const HeardItem& item : items) {
+            names << item.name;
+            EXPECT_EQ(item.role, QAccessible::ListItem) << item.name.toStdString();
+            EXPECT_FALSE(item.disabled) << item.name.toStdString() << " is announced as unavailable";
+        }
+        EXPECT_EQ(names, presets);
+        ASSERT_EQ(int(items.size()), presets.size());
+        for (int i = 0; i < builtIns; ++i)
+            EXPECT_EQ(items[size_t(i)].description, "") << names.at(i).toStdString();
+        for (size_t i = size_t(builtIns); i < items.size(); ++i)
+            EXPECT_EQ(items[i].description, "My presets") << names.at(int(i)).toStdString();
+    }
+
+    // Filtered, the list offers what it keeps: the current preset and the match.
+    QTest::keyClicks(FilterEdit(), "alp");
+    QApplication::processEvents();
+    QStringList kept;
+    for (const HeardItem& item : HeardItems(view))
+        kept << item.name;
+    EXPECT_EQ(kept, (QStringList{BuiltInName(kStart), "Alpha"}));
+    QTest::keyClick(FilterEdit(), Qt::Key_Escape);
+    box->hidePopup();
 }
 
 struct MarkerPaletteRow
