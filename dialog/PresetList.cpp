@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QBoxLayout>
@@ -271,6 +272,9 @@ public:
         const int child = Cache()->ChildOf(index);
         return child < 0 ? nullptr : Cache()->Row(child);
     }
+    /// The child that shows the model index, or -1 (a heading, no row).
+    int ChildOfIndex(const QModelIndex& index) const { return Cache()->ChildOf(index); }
+
     QAccessibleInterface* focusChild() const override
     {
         const int child = Cache()->ChildOf(view()->currentIndex());
@@ -312,6 +316,25 @@ void AnnouncePresetsOnly(QAbstractItemView* view)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
     if (iface && !dynamic_cast<PresetViewInterface*>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    // The list view announces its current row by the row's number among all
+    // rows, headings counted, which names another preset here. The right one
+    // follows at once (this connection comes after the view's own). Its
+    // selection events keep the view's numbering.
+    if (QItemSelectionModel* selection = view->selectionModel()) {
+        QObject::connect(selection, &QItemSelectionModel::currentChanged, view, [view](const QModelIndex& current) {
+            GuardSlot("PresetList::AnnounceCurrent", [&] {
+                if (!QAccessible::isActive() || !current.isValid())
+                    return;
+                auto* list = dynamic_cast<PresetViewInterface*>(QAccessible::queryAccessibleInterface(view));
+                const int child = list ? list->ChildOfIndex(current) : -1;
+                if (child < 0)
+                    return;
+                QAccessibleEvent event(view, QAccessible::Focus);
+                event.setChild(child);
+                QAccessible::updateAccessibility(&event);
+            });
+        });
+    }
 }
 
 bool IsTextKey(const QKeyEvent& key)
