@@ -76,8 +76,9 @@ TEST_P(ExportFileName, IsTheTypedNameWithThePresetSuffix)
     EXPECT_TRUE(focused);
     EXPECT_EQ(path, folder.filePath(QString::fromUtf8(row.written)));
     EXPECT_EQ(!asked.isEmpty(), row.replaces) << asked.toStdString();
-    if (row.replaces)
+    if (row.replaces) {
         EXPECT_TRUE(asked.contains(QLatin1String("taken.preset.json"))) << asked.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
