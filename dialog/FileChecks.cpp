@@ -89,48 +89,6 @@ bool IsQuotedCodePoint(unsigned code)
     return code < 0x20 || code == 0x7f || (code >= 0x80 && code <= 0x9f) || code == 0x2028 || code == 0x2029;
 }
 
-// The length of the well-formed UTF-8 sequence at text[at] and its code
-// point, or 0 when the bytes there are no such sequence.
-size_t Utf8Sequence(const std::string& text, size_t at, unsigned& code)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    size_t length;
-    unsigned low = 0x80, high = 0xbf; // allowed range of the second byte
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        code = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        code = lead & 0x0f;
-        if (lead == 0xe0)
-            low = 0xa0; // overlong
-        if (lead == 0xed)
-            high = 0x9f; // surrogates
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        code = lead & 0x07;
-        if (lead == 0xf0)
-            low = 0x90;
-        if (lead == 0xf4)
-            high = 0x8f;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + i);
-        if (i == 1 ? (next < low || next > high) : (next < 0x80 || next > 0xbf))
-            return 0;
-        code = (code << 6) | (next & 0x3f);
-    }
-    return length;
-}
-
 class FileInputImpl : public Core::IDataInput
 {
     ORVEX_IMPLEMENT_REFCOUNT(m_refCount)
@@ -296,13 +254,53 @@ WriteHook SetWriteHookForTest(WriteHook hook)
     return previous;
 }
 
+size_t Utf8Sequence(const char* text, size_t size, size_t at, unsigned& code)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length;
+    unsigned low = 0x80, high = 0xbf; // allowed range of the second byte
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0f;
+        if (lead == 0xe0)
+            low = 0xa0; // overlong
+        if (lead == 0xed)
+            high = 0x9f; // surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07;
+        if (lead == 0xf0)
+            low = 0x90;
+        if (lead == 0xf4)
+            high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (at + length > size)
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + i);
+        if (i == 1 ? (next < low || next > high) : (next < 0x80 || next > 0xbf))
+            return 0;
+        code = (code << 6) | (next & 0x3f);
+    }
+    return length;
+}
+
 std::string QuoteControls(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         unsigned code = 0;
-        const size_t length = Utf8Sequence(text, at, code);
+        const size_t length = Utf8Sequence(text.data(), text.size(), at, code);
         if (length == 0) {
             AppendHex(out, static_cast<unsigned char>(text[at]));
             ++at;

@@ -84,6 +84,11 @@ PRESETUI_EXPORT bool WriteRegularFile(const std::string& path, const QByteArray&
 using WriteHook = std::function<void(int descriptor)>;
 PRESETUI_EXPORT WriteHook SetWriteHookForTest(WriteHook hook);
 
+/// \brief The length of the well-formed UTF-8 sequence at text[at], or 0 where
+/// there is none (an overlong form, a surrogate, a code point past U+10FFFF or
+/// a cut sequence); code gets its code point.
+PRESETUI_EXPORT size_t Utf8Sequence(const char* text, size_t size, size_t at, unsigned& code);
+
 /// Text for a one-line message: control characters and bytes that are not
 /// UTF-8 are written as escapes, so the text can neither split a line nor
 /// reach a terminal as an escape sequence: \\n, \\r, \\t, \\xNN for the

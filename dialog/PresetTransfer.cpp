@@ -209,42 +209,18 @@ Conf::PresetPtr ImportedPreset(const Property& record)
     return preset;
 }
 
-// Length of the valid UTF-8 sequence at bytes[i], 0 when it is invalid
-// (overlong forms, surrogates and code points above U+10FFFF included).
-int Utf8SequenceLength(const unsigned char* bytes, qint64 i, qint64 size)
-{
-    const unsigned char c = bytes[i];
-    const auto continuation = [&](qint64 k, unsigned char low, unsigned char high) {
-        return i + k < size && bytes[i + k] >= low && bytes[i + k] <= high;
-    };
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        return continuation(1, 0x80, 0xBF) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = c == 0xED ? 0x9F : 0xBF;
-        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
-        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) && continuation(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
 // Text a person could have written: no NUL or other control characters
 // (tab, line feed and carriage return aside), valid UTF-8 throughout.
 void CheckText(const QByteArray& bytes)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qint64 size = bytes.size();
-    for (qint64 i = 0; i < size;) {
-        const unsigned char c = data[i];
+    const char* data = bytes.constData();
+    const size_t size = size_t(bytes.size());
+    for (size_t i = 0; i < size;) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
             Refuse(QCoreApplication::translate("PresetTransfer", "It is not a text file."));
-        const int length = Utf8SequenceLength(data, i, size);
+        unsigned code = 0;
+        const size_t length = FileChecks::Utf8Sequence(data, size, i, code);
         if (length == 0)
             Refuse(QCoreApplication::translate("PresetTransfer", "It holds text that is not valid UTF-8."));
         i += length;
