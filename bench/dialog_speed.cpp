@@ -7,9 +7,16 @@
 // pictures, sizes and layouts, nothing bound. Its switch replays what the
 // dialog's switch changes: in each layout that holds a settings widget the
 // old widgets are deleted and the next preset's built, the codec choosers
-// refilled, the tabs set, the dialog sized. Its codec change replaces the
-// codec widget the same way. Its edit writes the value into the preset held
-// as a QJsonObject tree (and sets the value label, as the dialog does).
+// refilled, the tabs set, the dialog sized, and every other widget whose
+// shown state the switch changed (text, entries, choice, value, visibility,
+// enabled, tool tip, e.g. the summary line under the preset list) is given
+// the dialog's. Its codec change replaces the codec widget the same way and
+// sets the states the dialog's codec change set. Its edit writes the value
+// into the preset held as a QJsonObject tree and sets what the dialog's step
+// changed (the value label, the summary line, the preset list's tool tip).
+// Each floor first replays its changes once untimed and compares its shown
+// tree with the dialog's: "unmatched" counts the widgets that differ (0
+// when the floor shows what the dialog showed).
 //
 //   build/bench/bench_dialog_speed --benchmark_repetitions=10
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
@@ -26,6 +33,8 @@
 #include <QLayout>
 #include <QSlider>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,9 +97,64 @@ std::pair<const Node*, int> FindLayout(const Node& node, const QString& name)
     return {nullptr, -1};
 }
 
-// The floor's switch to the dialog shown as target.
+using States = std::vector<std::pair<QWidget*, const Node*>>;
+
+// The paths of the widgets that the settings layouts hold in tree: a switch
+// rebuilds them rather than changing them.
+QStringList SlotRoots(const Node& tree)
+{
+    QStringList roots;
+    for (const auto& [path, node] : FloorTree::Flatten(tree)) {
+        const std::vector<QString> steps = FloorTree::ChildSteps(*node);
+        for (const FloorTree::LayoutNode& layout : node->layouts) {
+            const bool isSlot = std::any_of(std::begin(kSlots), std::end(kSlots),
+                                            [&](const char* slot) { return layout.name == QLatin1String(slot); });
+            if (!isSlot)
+                continue;
+            for (const FloorTree::LayoutItem& item : layout.items) {
+                if (item.kind == FloorTree::LayoutItem::Widget)
+                    roots << path + QLatin1Char('/') + steps[size_t(item.child)];
+            }
+        }
+    }
+    return roots;
+}
+
+// What going from one shown tree to the next changes in the floor's lasting
+// widgets (those outside the settings layouts): each changed widget with the
+// state to give it. Paths the floor lacks are counted in missing.
+States PlanStates(QDialog& floor, const Node& from, const Node& to, int& missing, bool rebuildsSlots,
+                  const QStringList& leaveOut = {})
+{
+    std::map<QString, QWidget*> live;
+    FloorTree::FlattenLive(&floor, QString(), live);
+    const FloorTree::Paths targets = FloorTree::Flatten(to);
+    const QStringList skip = rebuildsSlots ? SlotRoots(from) + SlotRoots(to) + leaveOut : leaveOut;
+    States states;
+    for (const QString& path : FloorTree::ChangedPaths(from, to, skip)) {
+        const auto widget = live.find(path);
+        if (widget == live.end()) {
+            ++missing;
+            continue;
+        }
+        states.emplace_back(widget->second, targets.at(path));
+    }
+    return states;
+}
+
+// How many shown states of the floor differ from target; the first few are logged.
+int Unmatched(QDialog& floor, const Node& target, const char* what)
+{
+    const QStringList paths = FloorTree::ChangedPaths(FloorTree::Record(&floor), target);
+    for (int i = 0; i < paths.size() && i < 3; ++i)
+        std::fprintf(stderr, "%s: the floor does not show what the dialog showed at %s\n", what, qPrintable(paths[i]));
+    return int(paths.size());
+}
+
+// The floor's switch to the dialog shown as target; states are the lasting
+// widgets' changes (PlanStates).
 void ReplaySwitch(QDialog& floor, const Node& target, bool slotsOnly = false,
-                  const std::vector<const char*>& onlySlots = {})
+                  const std::vector<const char*>& onlySlots = {}, const States& states = {})
 {
     const std::vector<const char*> slotNames =
         onlySlots.empty() ? std::vector<const char*>(std::begin(kSlots), std::end(kSlots)) : onlySlots;
@@ -133,6 +197,8 @@ void ReplaySwitch(QDialog& floor, const Node& target, bool slotsOnly = false,
         }
         box->setCurrentIndex(boxNode->index);
     }
+    for (const auto& [widget, node] : states)
+        FloorTree::ApplyState(widget, *node);
     if (slotsOnly)
         return;
     for (const char* line : kLines) {
@@ -230,17 +296,30 @@ void BM_Switch_Floor(benchmark::State& state)
     auto floor = FloorTree::BuildDialog(trees.front());
     floor->show();
     SettleFully();
+    // The states each switch changes, planned once: going to tree i from tree i - 1.
+    std::vector<States> plans(trees.size());
+    int missing = 0;
+    for (size_t i = 0; i < trees.size(); ++i)
+        plans[i] = PlanStates(*floor, trees[(i + trees.size() - 1) % trees.size()], trees[i], missing, true);
+    // One round untimed, checking that the floor shows what the dialog showed.
+    int unmatched = 0;
+    for (size_t i = 1; i <= trees.size(); ++i) {
+        ReplaySwitch(*floor, trees[i % trees.size()], false, {}, plans[i % trees.size()]);
+        SettleFully();
+        unmatched += Unmatched(*floor, trees[i % trees.size()], "switch");
+    }
     Samples samples;
     size_t next = 0;
     for (auto _ : state) {
         next = (next + 1) % trees.size();
         const auto start = Samples::Clock::now();
-        ReplaySwitch(*floor, trees[next]);
+        ReplaySwitch(*floor, trees[next], false, {}, plans[next]);
         QApplication::processEvents();
         samples.Stop(state, start);
     }
     samples.Report(state);
     state.counters["presets"] = double(trees.size());
+    state.counters["unmatched"] = unmatched + missing;
 }
 BENCHMARK(BM_Switch_Floor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
@@ -309,11 +388,21 @@ void BM_CodecChange_Floor(benchmark::State& state)
     auto floor = FloorTree::BuildDialog(h264);
     floor->show();
     SettleFully();
+    int missing = 0;
+    const States to265States = PlanStates(*floor, h264, h265, missing, true);
+    const States to264States = PlanStates(*floor, h265, h264, missing, true);
+    int unmatched = 0;
+    for (bool to265 : {true, false}) {
+        ReplaySwitch(*floor, to265 ? h265 : h264, true, {"videoCodecLayout"}, to265 ? to265States : to264States);
+        SettleFully();
+        unmatched += Unmatched(*floor, to265 ? h265 : h264, "codec change");
+    }
+    state.counters["unmatched"] = unmatched + missing;
     Samples samples;
     bool to265 = true;
     for (auto _ : state) {
         const auto start = Samples::Clock::now();
-        ReplaySwitch(*floor, to265 ? h265 : h264, true, {"videoCodecLayout"});
+        ReplaySwitch(*floor, to265 ? h265 : h264, true, {"videoCodecLayout"}, to265 ? to265States : to264States);
         QApplication::processEvents();
         samples.Stop(state, start);
         to265 = !to265;
@@ -390,15 +479,41 @@ QJsonValue WithValue(const QJsonValue& node, const QStringList& path, int at, co
     return object;
 }
 
-// The floor's edit: the slider's value into the JSON tree and the value label, as the dialog does.
+// The dialog on the edited preset after one slider step up and after the step
+// back: what the floor's edits show.
+const std::pair<Node, Node>& EditTrees()
+{
+    static const std::pair<Node, Node> trees = [] {
+        DialogBench::Inputs inputs;
+        auto dialog = inputs.Open(Find(inputs.presets, kEdited));
+        dialog->show();
+        SettleFully();
+        QSlider* slider = QualitySlider(*dialog);
+        if (!slider)
+            return std::make_pair(Node(), Node());
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        Node up = RecordShown(*dialog);
+        slider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        Node down = RecordShown(*dialog);
+        return std::make_pair(std::move(up), std::move(down));
+    }();
+    return trees;
+}
+
+// The floor's edit: the slider's value into the JSON tree, and every other
+// widget whose look the dialog's step changed (its value label, the summary
+// line, the preset list's tool tip) set to what the dialog showed.
 struct FloorEdit {
     std::unique_ptr<QDialog> floor;
     QJsonObject preset = PresetJson();
     QStringList path;
+    States upStates, downStates;
+    int unmatched = 0;
 
     FloorEdit()
     {
-        floor = FloorTree::BuildDialog(CodecTrees().first);
+        const auto& [up, down] = EditTrees();
+        floor = FloorTree::BuildDialog(down);
         floor->show();
         SettleFully();
         // The path of the quality below the root node of the serialized tree.
@@ -408,13 +523,32 @@ struct FloorEdit {
         if (!root.value(path[0]).isObject() || !root.value(path[0]).toObject().contains(path[1]))
             path.removeFirst();
         QSlider* slider = QualitySlider(*floor);
-        auto* label = floor->findChild<QLabel*>(QStringLiteral("qualityValueLabel"));
-        if (!slider || !label)
+        if (!slider)
             return;
-        QObject::connect(slider, &QSlider::valueChanged, label, [this, slider, label](int value) {
-            label->setText(QString::number(slider->maximum() - value) + QStringLiteral(" (Medium)"));
+        // The slider's own state is the person's step, not a change to replay.
+        std::map<QString, QWidget*> live;
+        FloorTree::FlattenLive(floor.get(), QString(), live);
+        QStringList sliderPath;
+        for (const auto& [at, widget] : live) {
+            if (widget == slider)
+                sliderPath << at;
+        }
+        int missing = 0;
+        upStates = PlanStates(*floor, down, up, missing, false, sliderPath);
+        downStates = PlanStates(*floor, up, down, missing, false, sliderPath);
+        const int upValue = FloorTree::FindNode(up, QStringLiteral("qualitySlider"))->value;
+        QObject::connect(slider, &QSlider::valueChanged, floor.get(), [this, upValue](int value) {
             preset = WithValue(preset, path, 0, value).toObject();
+            for (const auto& [widget, node] : value == upValue ? upStates : downStates)
+                FloorTree::ApplyState(widget, *node);
         });
+        // One step each way untimed, checking that the floor shows what the dialog showed.
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        SettleFully();
+        unmatched += Unmatched(*floor, up, "edit");
+        slider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        SettleFully();
+        unmatched += Unmatched(*floor, down, "edit") + missing;
     }
 };
 
@@ -444,6 +578,7 @@ void BM_Edit_FloorJson(benchmark::State& state)
     TimeSliderSteps(state, slider, false);
     if (slider && ValueAt(edit.preset, edit.path).toInt() != slider->value())
         state.SkipWithError("the edits did not reach the JSON tree");
+    state.counters["unmatched"] = edit.unmatched;
 }
 BENCHMARK(BM_Edit_FloorJson)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
@@ -457,6 +592,7 @@ void BM_EditRepaint_Floor(benchmark::State& state)
 {
     FloorEdit edit;
     TimeSliderSteps(state, QualitySlider(*edit.floor), true);
+    state.counters["unmatched"] = edit.unmatched;
 }
 BENCHMARK(BM_EditRepaint_Floor)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 

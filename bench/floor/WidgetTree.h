@@ -70,6 +70,7 @@ struct Node {
     QString plainClass;
     QString name;
     QString text;      // labels, buttons, line edits, group boxes; a dialog's title
+    QString toolTip, accessibleDescription;
     QStringList items; // combo box entries, tab titles
     int index = -1;    // combo box and tab widget current index
     int adjust = QComboBox::AdjustToContentsOnFirstShow;
@@ -192,6 +193,8 @@ inline Node Record(QWidget* widget)
     node.minimumSize = widget->minimumSize();
     node.maximumSize = widget->maximumSize();
     node.size = widget->size();
+    node.toolTip = widget->toolTip();
+    node.accessibleDescription = widget->accessibleDescription();
     if (auto* frame = qobject_cast<QFrame*>(widget)) {
         node.frameShape = frame->frameShape();
         node.frameShadow = frame->frameShadow();
@@ -375,6 +378,10 @@ inline QWidget* Build(const Node& node, QWidget* parent)
     widget->setSizePolicy(QSizePolicy::Policy(node.hPolicy), QSizePolicy::Policy(node.vPolicy));
     widget->setMinimumSize(node.minimumSize);
     widget->setMaximumSize(node.maximumSize);
+    if (!node.toolTip.isEmpty())
+        widget->setToolTip(node.toolTip);
+    if (!node.accessibleDescription.isEmpty())
+        widget->setAccessibleDescription(node.accessibleDescription);
     if (auto* frame = qobject_cast<QFrame*>(widget)) {
         frame->setFrameShape(QFrame::Shape(node.frameShape));
         frame->setFrameShadow(QFrame::Shadow(node.frameShadow));
@@ -459,6 +466,141 @@ inline const Node* FindNode(const Node& node, const QString& name)
     return nullptr;
 }
 
+// --- Shown states, for replaying a switch or an edit ---------------------------
+
+/// A widget's place in its tree: object names from the root, an unnamed widget
+/// as its class and its place among its unnamed siblings of that class.
+using Paths = std::map<QString, const Node*>;
+
+inline std::vector<QString> ChildSteps(const Node& node)
+{
+    std::vector<QString> steps;
+    std::map<QString, int> unnamed;
+    for (const Node& child : node.children) {
+        steps.push_back(child.name.isEmpty() ? child.plainClass + QLatin1Char('#') +
+                                                   QString::number(unnamed[child.plainClass]++)
+                                             : child.name);
+    }
+    return steps;
+}
+
+inline void Flatten(const Node& node, const QString& path, Paths& out)
+{
+    out[path] = &node;
+    const std::vector<QString> steps = ChildSteps(node);
+    for (size_t i = 0; i < node.children.size(); ++i)
+        Flatten(node.children[i], path + QLatin1Char('/') + steps[i], out);
+}
+
+inline Paths Flatten(const Node& root)
+{
+    Paths paths;
+    Flatten(root, QString(), paths);
+    return paths;
+}
+
+/// The live widgets of a tree built from (or recorded as) such nodes, by the same paths.
+inline void FlattenLive(QWidget* widget, const QString& path, std::map<QString, QWidget*>& out)
+{
+    out[path] = widget;
+    std::map<QString, int> unnamed;
+    std::vector<QWidget*> children;
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            children.push_back(tabs->widget(i));
+    } else if (HasFormChildren(PlainClass(widget))) {
+        for (QObject* child : widget->children()) {
+            auto* childWidget = qobject_cast<QWidget*>(child);
+            if (childWidget && !childWidget->isWindow())
+                children.push_back(childWidget);
+        }
+    }
+    for (QWidget* child : children) {
+        const QString plain = PlainClass(child);
+        const QString step = child->objectName().isEmpty()
+                                 ? plain + QLatin1Char('#') + QString::number(unnamed[plain]++)
+                                 : child->objectName();
+        FlattenLive(child, path + QLatin1Char('/') + step, out);
+    }
+}
+
+/// Whether what a person sees of the widget itself differs (not its size or place).
+inline bool StateDiffers(const Node& a, const Node& b)
+{
+    // A range is set by code only on spin boxes and sliders; a scroll bar's follows the layout.
+    const bool ranged = a.plainClass == QLatin1String("QSlider") || a.plainClass == QLatin1String("QSpinBox") ||
+                        a.plainClass == QLatin1String("QDoubleSpinBox");
+    return a.plainClass != b.plainClass || a.text != b.text || a.toolTip != b.toolTip ||
+           a.accessibleDescription != b.accessibleDescription || a.items != b.items || a.index != b.index ||
+           a.checked != b.checked ||
+           (ranged && (a.minimum != b.minimum || a.maximum != b.maximum || a.value != b.value)) ||
+           a.hidden != b.hidden || a.enabled != b.enabled || a.pixmap.toImage() != b.pixmap.toImage();
+}
+
+/// Sets the widget's shown state to node's, as the code that changed it would.
+inline void ApplyState(QWidget* widget, const Node& node)
+{
+    if (widget->toolTip() != node.toolTip)
+        widget->setToolTip(node.toolTip);
+    if (widget->accessibleDescription() != node.accessibleDescription)
+        widget->setAccessibleDescription(node.accessibleDescription);
+    if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+        dialog->setWindowTitle(node.text);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        if (items != node.items) {
+            box->clear();
+            box->addItems(node.items);
+        }
+        box->setCurrentIndex(node.index);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (!node.pixmap.isNull())
+            label->setPixmap(node.pixmap);
+        else
+            label->setText(node.text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(node.text);
+        button->setChecked(node.checked);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != node.text)
+            edit->setText(node.text);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        spin->setRange(node.minimum, node.maximum);
+        spin->setValue(node.value);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        slider->setRange(node.minimum, node.maximum);
+        slider->setValue(node.value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(node.text);
+    }
+    if (widget->isHidden() != node.hidden && !widget->isWindow())
+        widget->setHidden(node.hidden);
+    if (widget->isEnabled() != node.enabled)
+        widget->setEnabled(node.enabled);
+}
+
+/// The paths whose shown state differs between two trees, leaving out the
+/// subtrees below any path in skip (widgets that are rebuilt, not changed).
+inline QStringList ChangedPaths(const Node& from, const Node& to, const QStringList& skip = {})
+{
+    const Paths a = Flatten(from);
+    const Paths b = Flatten(to);
+    QStringList changed;
+    for (const auto& [path, node] : b) {
+        bool skipped = false;
+        for (const QString& root : skip)
+            skipped = skipped || path == root || path.startsWith(root + QLatin1Char('/'));
+        if (skipped)
+            continue;
+        const auto other = a.find(path);
+        if (other == a.end() || StateDiffers(*other->second, *node))
+            changed << path;
+    }
+    return changed;
+}
+
 // --- JSON, for the plain-Qt screenshot program -------------------------------
 
 inline QJsonArray SizeJson(const QSize& size)
@@ -478,6 +620,8 @@ inline QJsonObject ToJson(const Node& node)
     json["class"] = node.plainClass;
     json["name"] = node.name;
     json["text"] = node.text;
+    json["toolTip"] = node.toolTip;
+    json["accessibleDescription"] = node.accessibleDescription;
     json["items"] = QJsonArray::fromStringList(node.items);
     json["index"] = node.index;
     json["adjust"] = node.adjust;
@@ -529,6 +673,8 @@ inline Node FromJson(const QJsonObject& json)
     node.plainClass = json["class"].toString();
     node.name = json["name"].toString();
     node.text = json["text"].toString();
+    node.toolTip = json["toolTip"].toString();
+    node.accessibleDescription = json["accessibleDescription"].toString();
     for (const QJsonValue& item : json["items"].toArray())
         node.items << item.toString();
     node.index = json["index"].toInt();
