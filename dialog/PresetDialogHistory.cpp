@@ -24,11 +24,9 @@ QString Translate(const char* text)
     return QCoreApplication::translate("PresetDialog", text);
 }
 
-QAction* NewAction(PresetDialog& dialog, const char* themeIcon, QStyle::StandardPixmap fallback,
-                   const QList<QKeySequence>& keys)
+QAction* NewAction(PresetDialog& dialog, const QList<QKeySequence>& keys)
 {
-    auto* action = new QAction(QIcon::fromTheme(QLatin1String(themeIcon), dialog.style()->standardIcon(fallback)),
-                               QString(), &dialog);
+    auto* action = new QAction(&dialog);
     action->setShortcuts(keys);
     // Wherever the focus is in the dialog; a text field keeps its own Ctrl+Z.
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -41,10 +39,9 @@ QAction* NewAction(PresetDialog& dialog, const char* themeIcon, QStyle::Standard
 void PresetDialog::Units::AddHistoryActions(PresetDialog& dialog)
 {
     PresetDialog* d = &dialog;
-    undoAction = NewAction(dialog, "edit-undo", QStyle::SP_ArrowBack, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redoAction = NewAction(dialog, "edit-redo", QStyle::SP_ArrowForward,
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    revertAction = NewAction(dialog, "document-revert", QStyle::SP_BrowserReload, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    undoAction = NewAction(dialog, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redoAction = NewAction(dialog, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    revertAction = NewAction(dialog, {QKeySequence(Qt::CTRL | Qt::Key_R)});
     undoAction->setObjectName(QStringLiteral("undoAction"));
     redoAction->setObjectName(QStringLiteral("redoAction"));
     revertAction->setObjectName(QStringLiteral("revertAction"));
@@ -58,10 +55,27 @@ void PresetDialog::Units::AddHistoryActions(PresetDialog& dialog)
     menu.AddEntries([d](QMenu& menu) {
         Units& units = *d->m_units;
         units.FlushRecord(*d); // an edit of this very moment is a step to undo
+        units.GiveHistoryIcons();
         menu.addAction(units.undoAction);
         menu.addAction(units.redoAction);
         menu.addAction(units.revertAction);
     });
+}
+
+// Only the list's menu shows the icons, and most dialogs never open it: the
+// pictures (decoded from files for every size) are loaded at its first opening.
+void PresetDialog::Units::GiveHistoryIcons()
+{
+    if (historyIconsGiven)
+        return;
+    historyIconsGiven = true;
+    // The application's style, the menu's own (the dialog's Fusion is its alone).
+    const auto give = [](QAction* action, const char* themeIcon, QStyle::StandardPixmap fallback) {
+        action->setIcon(QIcon::fromTheme(QLatin1String(themeIcon), QApplication::style()->standardIcon(fallback)));
+    };
+    give(undoAction, "edit-undo", QStyle::SP_ArrowBack);
+    give(redoAction, "edit-redo", QStyle::SP_ArrowForward);
+    give(revertAction, "document-revert", QStyle::SP_BrowserReload);
 }
 
 void PresetDialog::Units::RetranslateHistoryActions()

@@ -54,7 +54,9 @@ struct PresetDialog::Units
     QAction* revertAction = nullptr; // owned by the dialog
     bool recordPending = false;      // an edit waits to become a step
     bool applying = false;           // a state of the history is being loaded
+    bool historyIconsGiven = false;  // the actions' icons are loaded (the menu opened)
     void AddHistoryActions(PresetDialog& dialog);
+    void GiveHistoryIcons();
     void RetranslateHistoryActions();
     void UpdateHistoryActions(PresetDialog& dialog);
     /// A new history, at the preset just loaded.

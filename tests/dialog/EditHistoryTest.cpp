@@ -10,8 +10,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -192,9 +195,25 @@ TEST_F(EditHistory, AnEditUndoneIsNoEditForOk)
 
 TEST_F(EditHistory, TheListsMenuOffersTheStepsWithIcons)
 {
-    for (const char* name : {"undoAction", "redoAction", "revertAction"}) {
-        ASSERT_NE(Action(name), nullptr) << name;
-        EXPECT_FALSE(Action(name)->icon().isNull()) << name;
+    // Opened as a right click opens it, twice: the icons are there each time.
+    auto* box = Child<QComboBox>(*dialog, "presetBox");
+    for (int opening = 0; opening < 2; ++opening) {
+        QStringList shown;
+        QTimer::singleShot(0, dialog.get(), [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (!action->objectName().isEmpty() && !action->icon().isNull())
+                    shown << action->objectName();
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        const QPoint inside = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+        QApplication::sendEvent(box, &event);
+        for (const char* name : {"undoAction", "redoAction", "revertAction"})
+            EXPECT_TRUE(shown.contains(QLatin1String(name))) << name << " with an icon, opening " << opening;
     }
     EXPECT_EQ(Action("undoAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_TRUE(Action("redoAction")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
