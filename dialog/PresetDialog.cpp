@@ -575,7 +575,7 @@ void PresetDialog::OnSettingChanged(const std::string& fullPath)
     }
     m_units->ShowModified(*this);
     m_units->EditMade(*this);
-    m_units->UpdateSummary(*this);
+    m_units->SummaryStale(*this);
 }
 
 void PresetDialog::OnStreamCountChanged(unsigned int)

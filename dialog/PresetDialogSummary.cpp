@@ -5,7 +5,11 @@
 #include "dialog/PresetSummary.h"
 #include "ui_PresetDialog.h"
 
+#include "framework/SlotGuard.h"
+
+#include <QAccessible>
 #include <QLabel>
+#include <QMetaObject>
 
 namespace Orvex {
 namespace Gui {
@@ -26,6 +30,7 @@ QString PresetDialog::Units::SummaryOf(const Conf::IPreset& preset)
 
 void PresetDialog::Units::UpdateSummary(PresetDialog& dialog)
 {
+    summaryPending = false;
     QString text;
     // The working copy's settings under the listed preset's short name (the title's word).
     if (dialog.m_preset && dialog.m_titledPreset)
@@ -37,6 +42,29 @@ void PresetDialog::Units::UpdateSummary(PresetDialog& dialog)
         box->setAccessibleDescription(text);
     if (box->toolTip() != text)
         box->setToolTip(text);
+}
+
+void PresetDialog::Units::SummaryStale(PresetDialog& dialog)
+{
+    // A screen reader may ask for the description at any moment: it gets it at once.
+    if (QAccessible::isActive()) {
+        UpdateSummary(dialog);
+        return;
+    }
+    if (summaryPending)
+        return;
+    summaryPending = true;
+    // A posted call of normal priority runs before the low-priority update
+    // request that paints the edit, so the next paint shows the new line.
+    PresetDialog* d = &dialog;
+    QMetaObject::invokeMethod(
+        d, [d] { GuardSlot("UpdateSummary", [d] { d->m_units->FlushSummary(*d); }); }, Qt::QueuedConnection);
+}
+
+void PresetDialog::Units::FlushSummary(PresetDialog& dialog)
+{
+    if (summaryPending)
+        UpdateSummary(dialog);
 }
 
 void PresetDialog::Units::RetranslateSummaries(PresetDialog& dialog)

@@ -76,6 +76,11 @@ struct PresetDialog::Units
     QString SummaryOf(const Conf::IPreset& preset);
     /// The line, the list's tool tip and its accessible description, for the working copy.
     void UpdateSummary(PresetDialog& dialog);
+    /// An edit changed the working copy: the line follows before the next paint,
+    /// once for all the settings one action changes.
+    void SummaryStale(PresetDialog& dialog);
+    void FlushSummary(PresetDialog& dialog);
+    bool summaryPending = false; // the shown line is older than the working copy
     void RetranslateSummaries(PresetDialog& dialog);
 };
 

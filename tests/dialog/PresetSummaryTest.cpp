@@ -8,8 +8,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,76 @@ TEST(PresetSummary, FollowsEveryEditAndAnUndo)
     QTest::keyClick(rates, Qt::Key_Z, Qt::ControlModifier);
     Settle();
     EXPECT_EQ(label->text(), before) << "an undo puts the line back too";
+}
+
+// The line as it stands when the edited control is painted, and how often the
+// list's tool tip is set.
+class SummaryWatch : public QObject
+{
+public:
+    SummaryWatch(QLabel* label, QComboBox* box, QWidget* edited) : m_label(label), m_box(box), m_edited(edited)
+    {
+        edited->installEventFilter(this);
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edited && event->type() == QEvent::Paint)
+            painted << m_label->text();
+        if (watched == m_box && event->type() == QEvent::ToolTipChange)
+            ++toolTipsSet;
+        return false;
+    }
+
+    QStringList painted;
+    int toolTipsSet = 0;
+
+private:
+    QLabel* m_label;
+    QComboBox* m_box;
+    QWidget* m_edited;
+};
+
+// The line is brought up to date once for all the steps that reach the dialog
+// before the event loop runs again, and before the paint that shows them.
+TEST(PresetSummary, StepsOfOneRoundArePaintedAtOnceWithTheLastValue)
+{
+    HostSession host;
+    const auto dialog = host.Open(BuiltIn("mp4-h264-1080p"));
+    dialog->show();
+    Settle();
+    auto* label = Child<QLabel>(*dialog, "presetSummaryLabel");
+    auto* box = Child<QComboBox>(*dialog, "presetBox");
+    auto* page = Child<QWidget>(*dialog, "videoTab");
+    auto* slider = page ? page->findChild<QSlider*>(QStringLiteral("qualitySlider")) : nullptr;
+    auto* value = page ? page->findChild<QLabel*>(QStringLiteral("qualityValueLabel")) : nullptr;
+    ASSERT_TRUE(label && box && slider && slider->isVisible() && value);
+    ASSERT_TRUE(label->text().contains("quality 28")) << label->text().toStdString();
+    slider->setFocus();
+
+    SummaryWatch watch(label, box, slider);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_EQ(watch.toolTipsSet, 0) << "the line waits for the event loop";
+    Settle();
+    EXPECT_EQ(watch.toolTipsSet, 1) << "one update for the three steps";
+    // The value label shows the quality as the slider does: "25 (Medium)".
+    const QString quality = QStringLiteral("quality ") + value->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_FALSE(quality.endsWith("28"));
+    EXPECT_TRUE(label->text().contains(quality)) << label->text().toStdString() << " / " << quality.toStdString();
+    EXPECT_EQ(box->toolTip(), label->text());
+    EXPECT_EQ(box->accessibleDescription(), label->text());
+    ASSERT_FALSE(watch.painted.isEmpty()) << "the slider was not repainted";
+    EXPECT_EQ(watch.painted.front(), label->text()) << "the steps were painted beside an old line";
+
+    // An undo in the same round as its step shows the line from before the step.
+    const QString before = label->text();
+    QTest::keyClick(slider, Qt::Key_Left);
+    QTest::keyClick(slider, Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(label->text(), before);
+    EXPECT_EQ(box->toolTip(), before);
 }
 
 TEST(PresetSummary, TheFilterMatchesTheSummary)
