@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMetaObject>
+#include <QPointer>
+#include <QStyle>
 #include <algorithm>
 
 namespace Orvex {
@@ -31,9 +33,13 @@ public:
             switch (event->type()) {
             case QEvent::FontChange:
             case QEvent::StyleChange:
-            case QEvent::Polish:
                 // The filter runs before the box drops its old size hint.
                 QMetaObject::invokeMethod(this, &ItemWidthKeeper::Update, Qt::QueuedConnection);
+                break;
+            case QEvent::Polish:
+                // Every box is polished as its window is first shown, mostly in
+                // the font and style its items were measured in.
+                QMetaObject::invokeMethod(this, &ItemWidthKeeper::Refit, Qt::QueuedConnection);
                 break;
             default:
                 break;
@@ -77,8 +83,7 @@ private:
             return;
         }
         m_pending = false;
-        const QComboBox::SizeAdjustPolicy policy = m_box->sizeAdjustPolicy();
-        if (policy != QComboBox::AdjustToContents && policy != QComboBox::AdjustToContentsOnFirstShow)
+        if (!Adjusts())
             return;
         const QFontMetrics metrics = m_box->fontMetrics();
         int advance = 0;
@@ -88,15 +93,52 @@ private:
             advance = std::max(advance, metrics.horizontalAdvance(text));
             ink = std::max(ink, metrics.boundingRect(text).width());
         }
-        // The box's own hint is taken without the floor set here before.
-        m_box->setMinimumWidth(0);
-        const int width = advance > ink ? m_box->sizeHint().width() + advance - ink : 0;
-        m_box->setMinimumWidth(width);
+        m_measured = {m_box->model(), m_box->font(), m_box->style(), std::max(0, advance - ink)};
+        Fit();
     }
+
+    // The items as last measured, unless they, the font or the style changed
+    // since: only the box's own hint is taken again.
+    void Refit()
+    {
+        if (!m_listing && !Adjusts())
+            return;
+        if (m_listing || !m_measured.model || m_measured.model != m_box->model() ||
+            m_measured.style != m_box->style() || m_measured.font != m_box->font()) {
+            Update();
+            return;
+        }
+        Fit();
+    }
+
+    bool Adjusts() const
+    {
+        const QComboBox::SizeAdjustPolicy policy = m_box->sizeAdjustPolicy();
+        return policy == QComboBox::AdjustToContents || policy == QComboBox::AdjustToContentsOnFirstShow;
+    }
+
+    void Fit()
+    {
+        // QComboBox's hint is its items' and the style's, whatever the box's minimum.
+        const int width = m_measured.extra > 0 ? m_box->sizeHint().width() + m_measured.extra : 0;
+        if (m_box->minimumWidth() != width)
+            m_box->setMinimumWidth(width);
+    }
+
+    // What the last measure was taken of, and how much wider than their ink
+    // the widest item is drawn.
+    struct Measured
+    {
+        QPointer<QAbstractItemModel> model;
+        QFont font;
+        QPointer<QStyle> style;
+        int extra = 0;
+    };
 
     QComboBox* m_box; // the parent
     bool m_listing = false; // between BeginItemList and EndItemList
     bool m_pending = false; // items changed while listing
+    Measured m_measured;
 };
 
 ItemWidthKeeper* KeeperOf(QComboBox* box)

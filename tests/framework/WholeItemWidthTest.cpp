@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QStandardItemModel>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +34,13 @@ protected:
 
     std::unique_ptr<QComboBox> Box() const
     {
+        auto box = EmptyBox();
+        box->addItem(QStringLiteral("1"));
+        return box;
+    }
+
+    std::unique_ptr<QComboBox> EmptyBox() const
+    {
         QFont font = m_appFont;
         font.setPointSize(std::get<1>(GetParam()));
         QApplication::setFont(font);
@@ -40,7 +48,6 @@ protected:
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         Orvex::Gui::KeepItemsWhole(box.get());
-        box->addItem(QStringLiteral("1"));
         return box;
     }
 
@@ -75,6 +82,22 @@ TEST_P(WholeItemWidth, EveryItemIsShownWholeAsItemsComeAndChange)
     QCoreApplication::processEvents();
     fresh->adjustSize();
     EXPECT_EQ(box->width(), fresh->width()) << "the box keeps no width for an item that is gone " << box->minimumWidth() << " " << box->sizeHint().width() << " " << fresh->minimumWidth() << " " << fresh->sizeHint().width();
+}
+
+// The box is measured as it is first shown (polished) only where that can
+// change anything: a model of its own that was set in the meantime (as the
+// preset list sets one) tells the box nothing it watches.
+TEST_P(WholeItemWidth, ItemsOfAModelSetBeforeShowingAreShownWhole)
+{
+    const ItemRow& row = std::get<0>(GetParam());
+    const auto box = EmptyBox();
+    auto* model = new QStandardItemModel(box.get());
+    model->appendRow(new QStandardItem(QString::fromUtf8(row.text)));
+    box->setModel(model);
+    box->show();
+    QCoreApplication::processEvents();
+    box->adjustSize();
+    EXPECT_TRUE(TextFit::AllTextsFit(box.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
