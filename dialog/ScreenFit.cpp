@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -60,16 +61,26 @@ void ScreenFit::Fit()
         return;
     m_fitting = true; // setFixedSize posts its own layout request
     const QSize least = layout->totalMinimumSize().expandedTo(QSize(m_floor, 0));
-    // The contents' preferred width, not their least one: buttons with a
-    // minimum width below their text would let a row shrink until a longer
-    // translation is cut.
-    const QSize wanted = layout->totalSizeHint().expandedTo(least);
     // Never smaller than before, even where the least size of an earlier
     // preset went past a small screen: the buttons stay under the pointer.
     // Squeezed only where that makes it fit: on a screen smaller than even its
     // least size (a phone-sized test screen) it keeps the size it wants.
     const QSize room = Room(m_window);
     const bool canFit = least.width() <= room.width() && least.height() <= room.height();
+    // The contents' preferred width, not their least one: buttons with a
+    // minimum width below their text would let a row shrink until a longer
+    // translation is cut. Where the window already takes the room's whole
+    // height, the height the contents want cannot change its size, and is not
+    // measured: that height for a width other than the window's lays out every
+    // word-wrapped label anew (the summary line after each edit).
+    QSize hint;
+    if (canFit && room.height() <= std::max(least.height(), m_taken.height())) {
+        const QMargins margins = m_window->contentsMargins();
+        hint = QSize(layout->sizeHint().width() + margins.left() + margins.right(), 0);
+    } else {
+        hint = layout->totalSizeHint();
+    }
+    const QSize wanted = hint.expandedTo(least);
     const QSize size = (canFit ? wanted.boundedTo(room) : wanted).expandedTo(least).expandedTo(m_taken);
     if (m_window->minimumSize() != size || m_window->maximumSize() != size) {
         m_window->setFixedSize(size);
