@@ -4,15 +4,48 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 namespace Orvex {
 namespace Gui {
 
 namespace {
+
+// The widths of item texts as the boxes of one window measured them, their
+// advance and their ink. A window (the preset dialog) builds its settings
+// widgets anew at each load and codec change, with the same lists: each text
+// is shaped once per font instead of twice in every new box.
+class ItemWidthCache : public QObject
+{
+public:
+    explicit ItemWidthCache(QObject* window) : QObject(window) { setObjectName(Name()); }
+
+    static QString Name() { return QStringLiteral("ItemWidthCache"); }
+
+    static ItemWidthCache* Of(QWidget* window)
+    {
+        auto* cache = dynamic_cast<ItemWidthCache*>(window->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly));
+        return cache ? cache : new ItemWidthCache(window); // owned by the window
+    }
+
+    // The widths of text in metrics, whose font and resolution key names.
+    const std::pair<int, int>& Measure(const QFontMetrics& metrics, const QString& key, const QString& text)
+    {
+        QHash<QString, std::pair<int, int>>& widths = m_widths[key];
+        auto found = widths.find(text);
+        if (found == widths.end())
+            found = widths.insert(text, {metrics.horizontalAdvance(text), metrics.boundingRect(text).width()});
+        return *found;
+    }
+
+private:
+    QHash<QString, QHash<QString, std::pair<int, int>>> m_widths; // font key, then text
+};
 
 // A child of the box, so it goes with it; it sees the box's font and style
 // changes through an event filter and its items through the model.
@@ -88,10 +121,15 @@ private:
         const QFontMetrics metrics = m_box->fontMetrics();
         int advance = 0;
         int ink = 0;
-        for (int i = 0; i < m_box->count(); ++i) {
-            const QString text = m_box->itemText(i);
-            advance = std::max(advance, metrics.horizontalAdvance(text));
-            ink = std::max(ink, metrics.boundingRect(text).width());
+        const int count = m_box->count();
+        if (count > 0) {
+            ItemWidthCache* cache = ItemWidthCache::Of(m_box->window());
+            const QString key = m_box->font().key() + QLatin1Char('@') + QString::number(m_box->logicalDpiY());
+            for (int i = 0; i < count; ++i) {
+                const std::pair<int, int>& widths = cache->Measure(metrics, key, m_box->itemText(i));
+                advance = std::max(advance, widths.first);
+                ink = std::max(ink, widths.second);
+            }
         }
         m_measured = {m_box->model(), m_box->font(), m_box->style(), std::max(0, advance - ink)};
         Fit();

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +82,47 @@ const ListRow kListRows[] = {
     {"ThroughAProxy", Fill::Proxy},
     {"ListNeverFinished", Fill::Unfinished},
 };
+
+// Boxes of one window share what they measured; a box in another font
+// measures for itself.
+TEST(ItemListWidthInAWindow, ABoxInALargerFontIsMeasuredInItsOwnFont)
+{
+    const auto fill = [](QComboBox* box) {
+        const auto control = Orvex::Gui::PropertyComboBox::Create(box, "tests.framework");
+        control->Reset();
+        for (const std::string& text : kTexts)
+            control->AddValue(text, Property(std::string(), text));
+        control->FinishValues();
+    };
+    QFont large = QApplication::font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+
+    // Alone, each in a window of its own.
+    QWidget aloneWindow;
+    auto* alone = GrowingBox().release();
+    alone->setParent(&aloneWindow);
+    alone->setFont(large);
+    fill(alone);
+    QWidget plainWindow;
+    auto* plain = GrowingBox().release();
+    plain->setParent(&plainWindow);
+    fill(plain);
+    ASSERT_GT(alone->minimumWidth(), 0);
+    ASSERT_NE(alone->minimumWidth(), plain->minimumWidth());
+
+    // The same two in one window, the plain one first.
+    QWidget window;
+    auto* first = GrowingBox().release();
+    first->setParent(&window);
+    fill(first);
+    auto* second = GrowingBox().release();
+    second->setParent(&window);
+    second->setFont(large);
+    fill(second);
+    EXPECT_EQ(first->minimumWidth(), plain->minimumWidth());
+    EXPECT_EQ(second->minimumWidth(), alone->minimumWidth());
+    EXPECT_EQ(second->sizeHint(), alone->sizeHint());
+}
 
 INSTANTIATE_TEST_SUITE_P(Lists, ItemListWidth, ::testing::ValuesIn(kListRows),
                          [](const ::testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
