@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
+#include <QMetaObject>
 #include <QStandardItemModel>
 #include <QVariantList>
 #include <algorithm>
@@ -25,6 +26,11 @@ namespace {
 // A list with nothing to offer (no constraint filled it, or its constraint
 // offers nothing, as the audio bitrates of the automatic codec) is disabled
 // while it is empty; only a disabling of its own is undone when it fills.
+//
+// A box out of sight is looked at when it is shown or in the next round of
+// the event loop, whichever comes first: a load builds its boxes empty and
+// fills them a moment later, and disabling each at once and enabling it again
+// sent every widget of the box (its popup list with it) two changes of state.
 class EmptyListGuard : public QObject
 {
 public:
@@ -34,7 +40,15 @@ public:
         connect(model, &QAbstractItemModel::rowsInserted, this, &EmptyListGuard::Update);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &EmptyListGuard::Update);
         connect(model, &QAbstractItemModel::modelReset, this, &EmptyListGuard::Update);
+        box->installEventFilter(this);
         Update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Show && m_checkPending)
+            Check();
+        return false;
     }
 
 private:
@@ -42,16 +56,30 @@ private:
     {
         const bool empty = m_box->count() == 0;
         if (empty && m_box->isEnabled()) {
-            m_box->setEnabled(false);
-            m_disabledHere = true;
+            if (m_box->isVisible()) {
+                Check();
+            } else if (!m_checkPending) {
+                m_checkPending = true;
+                QMetaObject::invokeMethod(this, &EmptyListGuard::Check, Qt::QueuedConnection);
+            }
         } else if (!empty && m_disabledHere) {
             m_disabledHere = false;
             m_box->setEnabled(true);
         }
     }
 
+    void Check()
+    {
+        m_checkPending = false;
+        if (m_box->count() == 0 && m_box->isEnabled()) {
+            m_box->setEnabled(false);
+            m_disabledHere = true;
+        }
+    }
+
     QComboBox* m_box;
     bool m_disabledHere = false;
+    bool m_checkPending = false; // empty and out of sight, not yet disabled
 };
 // An item labelled from the catalog keeps its text key and the text shown for
 // it, so that a language change can show the key's text in the new language.

@@ -5,7 +5,9 @@
 #include "PropertySerializer.h"
 #include "framework/PropertyComboBox.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -219,3 +221,65 @@ TEST_F(PropertyComboBoxTest, TwoBoxesKeepTheirOwnItemsAndSelections)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the changes of enabled state that reach a widget.
+class EnabledChanges : public QObject
+{
+public:
+    explicit EnabledChanges(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+// A box out of sight that its load fills at once never goes through a
+// disabled state; one that stays empty is disabled by the time it is seen,
+// whether it is shown first or the event loop runs first.
+TEST(EmptyListGuard, ABoxFilledBeforeItIsSeenKeepsItsEnabledState)
+{
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    EnabledChanges changes(box);
+    const auto control = PropertyComboBox::Create(box, "core");
+    control->Reset();
+    control->AddValue("a", Property("", "a"));
+    control->FinishValues();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(changes.count, 0);
+}
+
+TEST(EmptyListGuard, ABoxLeftEmptyIsDisabledWhenShown)
+{
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    const auto control = PropertyComboBox::Create(box, "core");
+    control->Reset();
+    control->FinishValues();
+    window.show();
+    EXPECT_FALSE(box->isEnabled()) << "shown before the event loop ran";
+    control->AddValue("a", Property("", "a"));
+    EXPECT_TRUE(box->isEnabled());
+    control->Reset();
+    EXPECT_FALSE(box->isEnabled()) << "a shown box emptied is disabled at once";
+}
+
+TEST(EmptyListGuard, ABoxLeftEmptyIsDisabledInTheNextRound)
+{
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    const auto control = PropertyComboBox::Create(box, "core");
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isEnabled());
+    control->AddValue("a", Property("", "a"));
+    EXPECT_TRUE(box->isEnabled());
+}
