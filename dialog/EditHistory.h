@@ -4,7 +4,7 @@
 #include "Property.h"
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 namespace Orvex {
 namespace Gui {
@@ -46,7 +46,9 @@ public:
     bool AtLoaded() const { return !m_states.empty() && m_states[m_current].tree == m_states.front().tree; }
 
 private:
-    std::vector<State> m_states; // [0] the loaded preset
+    // [0] the loaded preset. A deque: once the limit is reached, each step
+    // drops the oldest edit after it, and a vector would move every state along.
+    std::deque<State> m_states;
     size_t m_current = 0;
 };
 

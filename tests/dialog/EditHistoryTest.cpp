@@ -161,6 +161,46 @@ TEST_F(EditHistory, RevertPutsTheStoredValuesBackAndCanItselfBeUndone)
     EXPECT_EQ(WorkingCopy(), loaded) << "Ctrl+R reverts";
 }
 
+// The history keeps the loaded state and the latest edits: past its limit each
+// edit drops the oldest one after the loaded state. A preset of one stream,
+// without the debug views, keeps the hundreds of loads quick.
+TEST(EditHistoryLimit, PastItTheOldestEditsGoAndTheLoadedStateStays)
+{
+    HostSession host;
+    const auto dialog = host.Open(BuiltIn("mp3-320"));
+    QComboBox* rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
+    auto* undo = dialog->findChild<QAction*>(QStringLiteral("undoAction"));
+    auto* redo = dialog->findChild<QAction*>(QStringLiteral("redoAction"));
+    ASSERT_TRUE(rates && undo && redo);
+    const QString loaded = rates->currentText();
+    const QString other = Text("sampleRate.48000");
+    ASSERT_NE(loaded, other);
+    constexpr int kLimit = 200; // the states kept, the loaded one among them
+    constexpr int kEdits = kLimit + 3;
+    for (int edit = 0; edit < kEdits; ++edit) {
+        DialogTest::ChooseWithKeys(rates, edit % 2 ? loaded : other);
+        QApplication::processEvents(); // the step is recorded
+    }
+    ASSERT_EQ(rates->currentText(), other) << "an odd number of edits";
+
+    int undone = 0;
+    for (; undo->isEnabled() && undone < kEdits; ++undone)
+        undo->trigger();
+    EXPECT_EQ(undone, kLimit - 1);
+    rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(rates->currentText(), loaded) << "the last undo reaches the loaded preset";
+    EXPECT_FALSE(OkButton(*dialog)->isEnabled()) << "as right after the load";
+
+    int redone = 0;
+    for (; redo->isEnabled() && redone < kEdits; ++redone)
+        redo->trigger();
+    EXPECT_EQ(redone, kLimit - 1);
+    rates = BoxIn(*dialog, "audioResampleLayout", "sampleRateBox");
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(rates->currentText(), other);
+}
+
 TEST_F(EditHistory, AnotherPresetStartsANewHistory)
 {
     ToggleProgressiveRead();
