@@ -10,6 +10,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QBoxLayout>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -375,20 +376,42 @@ PresetList::PresetList(QComboBox* box)
 {
     m_filter->setSourceModel(m_source);
     m_box->setModel(m_filter);
-    AnnouncePresetsOnly(m_box->view());
+    // A box builds its popup (container, view, scroll bars) when it is first
+    // needed, and most dialogs never open their list: the field and the view's
+    // announcing come with the popup.
+    for (QObject* child : m_box->children())
+        WatchPopup(child);
+    SetUpPopup();
+    m_box->installEventFilter(this);
+}
 
+bool PresetList::WatchPopup(QObject* child)
+{
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget == m_popup || widget->windowType() != Qt::Popup)
+        return false;
+    m_popup = widget;
+    widget->installEventFilter(this);
+    return true;
+}
+
+void PresetList::SetUpPopup()
+{
+    if (m_filterEdit || !m_popup)
+        return;
+    AnnouncePresetsOnly(m_box->view());
     // The popup (the box's container of its view) lives as long as the box,
     // whichever view it shows; the field sits above the view.
-    QWidget* popup = m_box->view()->parentWidget();
-    m_filterEdit = new QLineEdit(popup);
+    m_filterEdit = new QLineEdit(m_popup);
     m_filterEdit->setObjectName(QStringLiteral("presetFilterEdit"));
     m_filterEdit->setClearButtonEnabled(true);
     m_filterEdit->setPlaceholderText(Translate(QT_TRANSLATE_NOOP("PresetDialog", "Type to filter")));
     m_filterEdit->installEventFilter(this);
     connect(m_filterEdit, &QLineEdit::textChanged, this, [this] { GuardSlot("PresetList::ApplyFilter", [this] { ApplyFilter(); }); });
-    PlaceFilterEdit(popup);
-    popup->installEventFilter(this);
-    m_box->installEventFilter(this);
+    PlaceFilterEdit(m_popup);
+    // Made as the popup shows: a child of a shown widget waits for its own show.
+    if (m_popup->isVisible())
+        m_filterEdit->show();
 }
 
 PresetList::~PresetList() = default;
@@ -434,7 +457,11 @@ void PresetList::Fill(const std::vector<Row>& rows)
 {
     QList<QStandardItem*> builtIn;
     QList<QStandardItem*> user;
-    const QIcon marker = UserPresetMarker(m_box->view() ? m_box->view()->palette() : m_box->palette());
+    // In the view's palette: made only for a list that has user presets, as
+    // asking for the view builds the popup.
+    const bool anyUser = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.user; });
+    const QIcon marker =
+        anyUser ? UserPresetMarker(m_box->view() ? m_box->view()->palette() : m_box->palette()) : QIcon();
     for (const Row& row : rows) {
         auto* item = new QStandardItem(row.name);
         item->setData(row.presetIndex, PresetIndexRole);
@@ -468,7 +495,8 @@ void PresetList::Fill(const std::vector<Row>& rows)
     {
         // A list filtered for the old entries would hide new ones.
         const QSignalBlocker quiet(m_filterEdit);
-        m_filterEdit->clear();
+        if (m_filterEdit)
+            m_filterEdit->clear();
     }
     m_filter->SetAccepted({});
     m_source->clear();
@@ -580,22 +608,27 @@ void PresetList::Retranslate()
                 item->setData(Translate(USER_HEADING), Qt::AccessibleDescriptionRole);
         }
     }
-    m_filterEdit->setPlaceholderText(Translate(QT_TRANSLATE_NOOP("PresetDialog", "Type to filter")));
+    if (m_filterEdit)
+        m_filterEdit->setPlaceholderText(Translate(QT_TRANSLATE_NOOP("PresetDialog", "Type to filter")));
 }
 
 QString PresetList::FilterText() const
 {
-    return m_filterEdit->text();
+    return m_filterEdit ? m_filterEdit->text() : QString();
 }
 
 void PresetList::SetFilterText(const QString& text)
 {
-    m_filterEdit->setText(text); // applied by textChanged
+    if (!m_filterEdit)
+        m_box->view(); // builds the popup, and with it the field
+    SetUpPopup();
+    if (m_filterEdit)
+        m_filterEdit->setText(text); // applied by textChanged
 }
 
 void PresetList::ApplyFilter()
 {
-    const QString needle = Folded(m_filterEdit->text().trimmed());
+    const QString needle = Folded(FilterText().trimmed());
     std::vector<char> accepted;
     if (!needle.isEmpty()) {
         const int current = m_box->currentIndex();
@@ -665,8 +698,15 @@ bool PresetList::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
     GuardSlot("PresetList::eventFilter", [&] {
-        QWidget* popup = m_filterEdit ? m_filterEdit->parentWidget() : nullptr;
-        if (watched == popup && event->type() == QEvent::Show) {
+        QWidget* popup = m_popup;
+        if (watched == m_box && event->type() == QEvent::ChildAdded) {
+            // The popup, while it is being built: its field once it is whole.
+            if (WatchPopup(static_cast<QChildEvent*>(event)->child()))
+                QMetaObject::invokeMethod(
+                    this, [this] { GuardSlot("PresetList::SetUpPopup", [this] { SetUpPopup(); }); },
+                    Qt::QueuedConnection);
+        } else if (watched == popup && popup && event->type() == QEvent::Show) {
+            SetUpPopup();
             PlaceFilterEdit(popup);
             QWidget* view = m_box->view();
             if (view != m_hookedView) {
@@ -734,7 +774,9 @@ bool PresetList::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             if (IsTextKey(*key) && m_box->count() > 0) {
                 m_box->showPopup();
-                QCoreApplication::sendEvent(m_filterEdit, key);
+                SetUpPopup();
+                if (m_filterEdit)
+                    QCoreApplication::sendEvent(m_filterEdit, key);
                 handled = true;
             }
         }

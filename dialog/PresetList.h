@@ -70,7 +70,7 @@ public:
     /// and accent-insensitively. The current preset always stays, so that
     /// filtering never loads another preset.
     void SetFilterText(const QString& text);
-    /// The filter field at the top of the list's popup (exists from construction).
+    /// The filter field at the top of the list's popup, made with the popup (null before).
     QLineEdit* FilterEdit() const { return m_filterEdit; }
 
     /// The text as the filter compares it: decomposed, marks dropped, case folded.
@@ -83,6 +83,9 @@ private:
     void ApplyFilter();
     static void SetToolTip(QStandardItem& item);
     void PlaceFilterEdit(QWidget* popup);
+    bool WatchPopup(QObject* child); // true for a popup not watched before
+    /// The field and the view's announcing, once the popup exists.
+    void SetUpPopup();
     int SourceRowOf(int presetIndex) const;
     void UpdateRowText(int sourceRow);
     bool ForwardKeyToFilter(QEvent* event);
@@ -90,6 +93,7 @@ private:
     QComboBox* m_box;                  // owns this
     QStandardItemModel* m_source;      // owned (Qt child)
     PresetFilterModel* m_filter;       // owned (Qt child); the box's model
+    QPointer<QWidget> m_popup;         // the box's popup, once built; owned by the box
     QPointer<QLineEdit> m_filterEdit;  // owned by the box's popup
     QPointer<QWidget> m_hookedView;    // the popup's view whose keys feed the filter
     std::vector<QString> m_folded;     // per row of m_source: SearchText, empty for a heading

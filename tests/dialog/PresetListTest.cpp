@@ -284,6 +284,53 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterRow{"text_not_in_the_name", "Holiday clips", "winter", false}),
     [](const ::testing::TestParamInfo<FilterRow>& info) { return std::string(info.param.test); });
 
+// A list of built-in presets alone builds its popup as it is first opened,
+// and the field with it: the field is there, on top, either way it is opened.
+struct OpenedListRow
+{
+    const char* test;
+    bool byClick; // else by typing on the closed list
+};
+
+void PrintTo(const OpenedListRow& row, std::ostream* out)
+{
+    *out << row.test;
+}
+
+struct OpenedListTest : ListFixture, ::testing::WithParamInterface<OpenedListRow>
+{
+};
+
+TEST_P(OpenedListTest, TheFieldIsOnTopOfTheFirstOpenedListAndFilters)
+{
+    Open({});
+    QComboBox* box = Box();
+    box->setFocus();
+    if (GetParam().byClick) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(PopupOpen());
+        QTest::keyClicks(box->view(), "mkv");
+    } else {
+        QTest::keyClicks(box, "mkv");
+        ASSERT_TRUE(PopupOpen());
+    }
+    QLineEdit* field = FilterEdit();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(field->window(), box->view()->window());
+    EXPECT_LE(field->mapToGlobal(QPoint(0, field->height())).y(), box->view()->mapToGlobal(QPoint(0, 0)).y())
+        << "the field sits above the list";
+    EXPECT_EQ(field->text(), "mkv");
+    EXPECT_TRUE(Shown().contains(BuiltInName("mkv-h264-aac"))) << Shown().join(" | ").toStdString();
+    EXPECT_FALSE(Shown().contains(BuiltInName("avi-mpeg4-mp3")));
+    EXPECT_EQ(box->currentText(), BuiltInName(kStart));
+    box->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, OpenedListTest,
+                         ::testing::Values(OpenedListRow{"by_a_click", true}, OpenedListRow{"by_typing", false}),
+                         [](const ::testing::TestParamInfo<OpenedListRow>& info) { return std::string(info.param.test); });
+
 TEST_F(ListFixture, TheFilterFindsBuiltInPresetsAndReturnLoadsTheFirstMatch)
 {
     Open({UserCopy("mp3-320", "user-a", "Voice memo")});
