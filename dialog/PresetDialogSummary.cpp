@@ -2,6 +2,7 @@
 // follows every edit and is the list's tool tip and accessible description.
 #include "dialog/PresetDialogUnits_p.h"
 
+#include "dialog/PresetDialogSupport_p.h"
 #include "dialog/PresetSummary.h"
 #include "ui_PresetDialog.h"
 
@@ -21,6 +22,11 @@ void PresetDialog::Units::AddSummary(PresetDialog& dialog)
     summaryLabel->setTextFormat(Qt::PlainText); // codec and preset names are never markup
     summaryLabel->setWordWrap(true);
     dialog.m_ui->verticalLayout_4->insertWidget(1, summaryLabel);
+    // The list's tool tip is the line: asked for while an update is pending, it is brought up to date first.
+    PresetDialog* d = &dialog;
+    new DialogDetail::EventHook(dialog.m_ui->presetBox, QEvent::ToolTip, [d] {
+        GuardSlot("UpdateSummary", [d] { d->m_units->FlushSummary(*d); });
+    }); // owned by the box
 }
 
 QString PresetDialog::Units::SummaryOf(const Conf::IPreset& preset)

@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QLocale>
 #include <QSlider>
@@ -232,6 +234,21 @@ TEST(PresetSummary, StepsOfOneRoundArePaintedAtOnceWithTheLastValue)
     Settle();
     EXPECT_EQ(label->text(), before);
     EXPECT_EQ(box->toolTip(), before);
+
+    // The list's tool tip asked for before the event loop ran: the new line.
+    // (The undo loaded the preset anew, and with it the slider.)
+    page = Child<QWidget>(*dialog, "videoTab");
+    slider = page ? page->findChild<QSlider*>(QStringLiteral("qualitySlider")) : nullptr;
+    ASSERT_NE(slider, nullptr);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Left);
+    QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), box->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(box, &help);
+    EXPECT_NE(box->toolTip(), before);
+    const QString asked = box->toolTip();
+    Settle();
+    EXPECT_EQ(asked, label->text());
+    QToolTip::hideText();
 }
 
 TEST(PresetSummary, TheFilterMatchesTheSummary)
