@@ -1,5 +1,6 @@
 #include "framework/TabStops.h"
 
+#include <QSet>
 #include <QWidget>
 
 namespace Orvex {
@@ -12,10 +13,19 @@ bool TakesFocus(const QWidget* widget)
 
 QList<QWidget*> OwnTabStops(QWidget* container)
 {
+    // The walk ends once every stop inside is found: a settings widget's stops
+    // follow it in the chain, and the rest of the window's chain (hundreds of
+    // widgets in the preset dialog) has none of them.
+    QSet<QWidget*> inside;
+    const QWidget* window = container->window();
+    for (QWidget* widget : container->findChildren<QWidget*>()) {
+        if (TakesFocus(widget) && widget->window() == window)
+            inside.insert(widget);
+    }
     QList<QWidget*> stops;
-    for (QWidget* widget = container->nextInFocusChain(); widget && widget != container;
-         widget = widget->nextInFocusChain()) {
-        if (container->isAncestorOf(widget) && TakesFocus(widget))
+    for (QWidget* widget = container->nextInFocusChain();
+         widget && widget != container && stops.size() < inside.size(); widget = widget->nextInFocusChain()) {
+        if (inside.contains(widget))
             stops.append(widget);
     }
     return stops;
