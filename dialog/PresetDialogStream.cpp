@@ -325,18 +325,27 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
             ResetRuleTargets(fullPath);
             ChangeCodec(*codecKey, codecId);
             ReloadRules();
-            const auto codecEntry = m_widgets.find(m_codecLayout);
-            if (codecEntry != m_widgets.end()) {
-                const WidgetEntry entry = codecEntry->second;
-                LoadWidget(entry, Property());
+            {
+                // The new widget's answers to its defaults and to the values carried
+                // over are no user changes: as at the end of a load, the stream's
+                // rules are applied once, below, instead of after each control.
+                ActiveScope quiet(m_active, false);
+                const auto codecEntry = m_widgets.find(m_codecLayout);
+                if (codecEntry != m_widgets.end()) {
+                    const WidgetEntry entry = codecEntry->second;
+                    LoadWidget(entry, Property());
+                }
+                for (const auto& [path, saved] : remembered) {
+                    if (saved.IsEmpty())
+                        continue;
+                    if (const auto control = FindControl(path))
+                        control->SetValue(saved);
+                }
             }
-            for (const auto& [path, saved] : remembered) {
-                if (saved.IsEmpty())
-                    continue;
-                if (const auto control = FindControl(path))
-                    control->SetValue(saved);
-            }
-            break;
+            ApplyRules(std::string());
+            if (m_dialogSink)
+                m_dialogSink->OnSettingChanged(fullPath);
+            return;
         }
         ApplyRules(fullPath);
         if (m_dialogSink)
