@@ -125,6 +125,9 @@ void PresetDialog::Stream::InitStream(const Property& streamData)
 {
     if (!m_form)
         return;
+    // A reload is as quiet as the first load: the new widgets' answers to the
+    // loaded values are no user changes, and the rules are applied once at the end.
+    m_active = false;
     m_data = streamData;
     const bool video = m_type == IPreset::STREAM_TYPE_VIDEO;
     const std::string& codecKey = video ? IPreset::KEY_FILTER_VIDEO_CODEC : IPreset::KEY_FILTER_AUDIO_CODEC;

@@ -3,7 +3,8 @@
 // widget with its defaults and the rate control carried over, and the
 // stream's rules holding on every control (a list the rules narrow, the
 // passes of x264, the sample rates of an audio codec), over every built-in
-// preset whose chooser offers more than one codec.
+// preset whose chooser offers more than one codec. A preset switched to in the
+// list shows the same pages as the dialog opened on it.
 #include "DialogTestSupport.h"
 
 #include "SettingsWidget.h"
@@ -11,6 +12,8 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QLineEdit>
+
+#include <map>
 
 using namespace DialogTest;
 
@@ -54,10 +57,10 @@ QStringList Difference(const QStringList& got, const QStringList& expected)
     QStringList lines;
     for (const QString& line : got)
         if (!expected.contains(line))
-            lines << QStringLiteral("after the choice: ") + line;
+            lines << QStringLiteral("now: ") + line;
     for (const QString& line : expected)
         if (!got.contains(line))
-            lines << QStringLiteral("when loaded: ") + line;
+            lines << QStringLiteral("as loaded: ") + line;
     return lines;
 }
 
@@ -99,4 +102,41 @@ TEST(CodecChoice, LeavesThePageAsTheDialogLoadsItsResult)
         }
     }
     EXPECT_GE(checked, 10);
+}
+
+TEST(PresetSwitch, ShowsThePagesTheDialogOpenedOnThePresetShows)
+{
+    Host host;
+    // Each built-in preset as the dialog opened on it shows it, by its name in the list.
+    std::map<QString, QStringList> opened;
+    for (const auto& preset : BuiltInPresets()) {
+        const auto dialog = host.Open(BuiltInPresets(), preset);
+        dialog->show();
+        Settle();
+        QStringList pages;
+        for (const char* page : {"videoTab", "audioTab"})
+            pages << QString::fromLatin1(page) << PageControls(*dialog, page);
+        opened[Child<QComboBox>(*dialog, "presetBox")->currentText()] = pages;
+    }
+
+    const auto dialog = host.Open(BuiltInPresets(), BuiltInPresets().front());
+    dialog->show();
+    Settle();
+    auto* presetBox = Child<QComboBox>(*dialog, "presetBox");
+    presetBox->setFocus();
+    int checked = 0;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (int step = 1; step < DialogTest::PresetItems(*presetBox).size(); ++step) {
+            QTest::keyClick(presetBox, key);
+            Settle();
+            const QString name = presetBox->currentText();
+            ASSERT_EQ(opened.count(name), 1u) << name.toStdString();
+            QStringList pages;
+            for (const char* page : {"videoTab", "audioTab"})
+                pages << QString::fromLatin1(page) << PageControls(*dialog, page);
+            EXPECT_EQ(Difference(pages, opened[name]), QStringList()) << "switched to " << name.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 20);
 }
