@@ -33,6 +33,15 @@ const char* const kNameFromLabelProperty = "presetuiNameFromLabel";
 
 void UseOwnInterface(QWidget* widget, const char* kind);
 
+// A dynamic property of this unit, read without QObject::property's search of
+// the class's declared properties first (a widget declares some sixty): Qt asks
+// the interface factory below about every widget it makes an interface for.
+QVariant OwnProperty(const QObject* object, const char* name)
+{
+    const QList<QByteArray> names = object->dynamicPropertyNames();
+    return names.contains(QByteArray::fromRawData(name, int(qstrlen(name)))) ? object->property(name) : QVariant();
+}
+
 // --- Names from labels -------------------------------------------------------
 
 void NameBuddy(QLabel* label)
@@ -42,13 +51,15 @@ void NameBuddy(QLabel* label)
         return;
     // On Linux Qt's own combo-box interface names the box by its current item
     // whatever its accessible name says.
-    if (qobject_cast<QComboBox*>(buddy) && buddy->property(kKindProperty).isNull())
+    if (qobject_cast<QComboBox*>(buddy) && OwnProperty(buddy, kKindProperty).isNull())
         UseOwnInterface(buddy, kComboBoxKind);
     const QString current = buddy->accessibleName();
-    if (!current.isEmpty() && current != buddy->property(kNameFromLabelProperty).toString())
+    const QVariant given = OwnProperty(buddy, kNameFromLabelProperty);
+    if (!current.isEmpty() && current != given.toString())
         return;
     const QString name = LabelWords(label->text());
-    buddy->setProperty(kNameFromLabelProperty, name);
+    if (!given.isValid() || given.toString() != name)
+        buddy->setProperty(kNameFromLabelProperty, name);
     if (name != current)
         buddy->setAccessibleName(name);
 }
@@ -364,7 +375,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    const QByteArray kind = object->property(kKindProperty).toByteArray();
+    const QByteArray kind = OwnProperty(object, kKindProperty).toByteArray();
     if (kind.isEmpty())
         return nullptr;
     if (kind == kShownValueKind) {
