@@ -248,7 +248,7 @@ void PresetDialog::FillPresetsComboBox(const std::string& id)
         row.presetIndex = static_cast<int>(i);
         row.name = QString::fromStdString(ListName(preset));
         row.user = preset->HasTag(IPreset::KEY_USER_PRESET);
-        row.summary = m_units->SummaryOf(*preset);
+        row.summarize = [this, preset] { return m_units->SummaryOf(*preset); };
         row.missing = DialogDetail::FindMissingPart(preset->GetPresetData()).text;
         rows.push_back(row);
         if (!id.empty() && id == preset->GetId())

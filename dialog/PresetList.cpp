@@ -437,21 +437,77 @@ QString PresetList::SearchText(const QString& name, const QString& summary)
     return Folded(name) + QLatin1Char('\n') + Folded(summary);
 }
 
-// What is missing first, then the summary. A tool tip that looks like markup
-// is rendered as such: these texts (names from preset files) are plain.
-void PresetList::SetToolTip(QStandardItem& item)
+namespace {
+
+// A preset's row. Its summary, and the tool tip made of it, are worked out
+// when first asked for: each summary reads the whole preset, and most lists
+// are never opened.
+class PresetItem : public QStandardItem
 {
-    QStringList lines;
-    for (const int role : {int(MissingRole), int(SummaryRole)}) {
-        const QString text = item.data(role).toString();
-        if (!text.isEmpty())
-            lines << text;
+public:
+    PresetItem(const QString& text, const QString& summary, std::function<QString()> summarize)
+        : QStandardItem(text), m_summarize(std::move(summarize)), m_summary(summary)
+    {
     }
-    if (lines.isEmpty())
-        item.setData(QVariant(), Qt::ToolTipRole);
-    else
-        item.setToolTip(Qt::convertFromPlainText(lines.join(QLatin1Char('\n'))));
-}
+
+    QVariant data(int role) const override
+    {
+        if (role == PresetList::SummaryRole)
+            return Summary();
+        if (role == Qt::ToolTipRole)
+            return ToolTip();
+        return QStandardItem::data(role);
+    }
+
+    void setData(const QVariant& value, int role) override
+    {
+        if (role == PresetList::SummaryRole) {
+            m_summarize = nullptr;
+            m_summary = value.toString();
+            m_toolTipValid = false;
+            emitDataChanged();
+            return;
+        }
+        if (role == PresetList::MissingRole)
+            m_toolTipValid = false;
+        QStandardItem::setData(value, role);
+    }
+
+private:
+    const QString& Summary() const
+    {
+        if (m_summarize) {
+            const std::function<QString()> summarize = std::move(m_summarize);
+            m_summarize = nullptr;
+            m_summary = summarize();
+        }
+        return m_summary;
+    }
+
+    // What is missing first, then the summary. A tool tip that looks like markup
+    // is rendered as such: these texts (names from preset files) are plain.
+    const QVariant& ToolTip() const
+    {
+        if (!m_toolTipValid) {
+            QStringList lines;
+            const QString missing = QStandardItem::data(PresetList::MissingRole).toString();
+            if (!missing.isEmpty())
+                lines << missing;
+            if (!Summary().isEmpty())
+                lines << Summary();
+            m_toolTip = lines.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(lines.join(QLatin1Char('\n'))));
+            m_toolTipValid = true;
+        }
+        return m_toolTip;
+    }
+
+    mutable std::function<QString()> m_summarize; // until the summary is first asked for
+    mutable QString m_summary;
+    mutable QVariant m_toolTip;
+    mutable bool m_toolTipValid = false;
+};
+
+} // namespace
 
 void PresetList::Fill(const std::vector<Row>& rows)
 {
@@ -463,11 +519,10 @@ void PresetList::Fill(const std::vector<Row>& rows)
     const QIcon marker =
         anyUser ? UserPresetMarker(m_box->view() ? m_box->view()->palette() : m_box->palette()) : QIcon();
     for (const Row& row : rows) {
-        auto* item = new QStandardItem(row.name);
+        auto* item = new PresetItem(row.name, row.summary, row.summarize);
         item->setData(row.presetIndex, PresetIndexRole);
         item->setData(row.name, NameRole);
         item->setData(row.user, UserPresetRole);
-        item->setData(row.summary, SummaryRole);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setData(row.missing, MissingRole);
         if (row.user) {
@@ -479,13 +534,8 @@ void PresetList::Fill(const std::vector<Row>& rows)
             const QString heading = row.user ? Translate(USER_HEADING) + QStringLiteral(". ") : QString();
             item->setData(heading + row.missing, Qt::AccessibleDescriptionRole);
         }
-        SetToolTip(*item);
         (row.user ? user : builtIn).append(item);
     }
-    std::vector<QString> foldedBuiltIn;
-    std::vector<QString> foldedUser;
-    for (const Row& row : rows)
-        (row.user ? foldedUser : foldedBuiltIn).push_back(SearchText(row.name, row.summary));
     if (!builtIn.isEmpty())
         builtIn.prepend(NewHeading(BuiltInHeading));
     if (!user.isEmpty())
@@ -501,14 +551,7 @@ void PresetList::Fill(const std::vector<Row>& rows)
     m_filter->SetAccepted({});
     m_source->clear();
     m_folded.clear();
-    if (!builtIn.isEmpty()) {
-        m_folded.emplace_back();
-        m_folded.insert(m_folded.end(), foldedBuiltIn.begin(), foldedBuiltIn.end());
-    }
-    if (!user.isEmpty()) {
-        m_folded.emplace_back();
-        m_folded.insert(m_folded.end(), foldedUser.begin(), foldedUser.end());
-    }
+    m_foldedValid = false;
     // All rows in one insertion: a box told of 10 000 rows one by one relays
     // itself out 10 000 times.
     m_source->invisibleRootItem()->appendRows(builtIn + user);
@@ -565,7 +608,8 @@ void PresetList::SetName(int presetIndex, const QString& name)
         return;
     QStandardItem* item = m_source->item(row);
     item->setData(name, NameRole);
-    m_folded[size_t(row)] = SearchText(name, item->data(SummaryRole).toString());
+    if (m_foldedValid)
+        m_folded[size_t(row)] = SearchText(name, item->data(SummaryRole).toString());
     UpdateRowText(row);
 }
 
@@ -578,8 +622,8 @@ void PresetList::SetSummary(int presetIndex, const QString& summary)
     if (item->data(SummaryRole).toString() == summary)
         return;
     item->setData(summary, SummaryRole);
-    SetToolTip(*item);
-    m_folded[size_t(row)] = SearchText(item->data(NameRole).toString(), summary);
+    if (m_foldedValid)
+        m_folded[size_t(row)] = SearchText(item->data(NameRole).toString(), summary);
 }
 
 void PresetList::SetModified(int presetIndex)
@@ -630,6 +674,8 @@ void PresetList::ApplyFilter()
 {
     const QString needle = Folded(FilterText().trimmed());
     std::vector<char> accepted;
+    if (!needle.isEmpty())
+        EnsureFolded();
     if (!needle.isEmpty()) {
         const int current = m_box->currentIndex();
         const int currentSource = current < 0 ? -1 : m_filter->mapToSource(m_filter->index(current, 0)).row();
@@ -669,6 +715,19 @@ void PresetList::ApplyFilter()
             }
         }
     }
+}
+
+void PresetList::EnsureFolded()
+{
+    if (m_foldedValid)
+        return;
+    m_folded.assign(size_t(m_source->rowCount()), QString());
+    for (int row = 0; row < m_source->rowCount(); ++row) {
+        const QStandardItem* item = m_source->item(row);
+        if (!item->data(HEADING_ROLE).isValid())
+            m_folded[size_t(row)] = SearchText(item->data(NameRole).toString(), item->data(SummaryRole).toString());
+    }
+    m_foldedValid = true;
 }
 
 void PresetList::PlaceFilterEdit(QWidget* popup)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -39,6 +40,9 @@ public:
         QString name;         // the list text
         bool user = false;    // tagged as the user's
         QString summary;
+        /// Where set, gives the summary when it is first asked for (a tool tip,
+        /// the filter); summary is then not used.
+        std::function<QString()> summarize;
         QString missing;      // what of the preset this machine lacks (a codec, a container); empty: nothing
     };
 
@@ -81,13 +85,14 @@ public:
 
 private:
     void ApplyFilter();
-    static void SetToolTip(QStandardItem& item);
     void PlaceFilterEdit(QWidget* popup);
     bool WatchPopup(QObject* child); // true for a popup not watched before
     /// The field and the view's announcing, once the popup exists.
     void SetUpPopup();
     int SourceRowOf(int presetIndex) const;
     void UpdateRowText(int sourceRow);
+    /// m_folded for every row, made at the first filtering after a fill.
+    void EnsureFolded();
     bool ForwardKeyToFilter(QEvent* event);
 
     QComboBox* m_box;                  // owns this
@@ -97,6 +102,7 @@ private:
     QPointer<QLineEdit> m_filterEdit;  // owned by the box's popup
     QPointer<QWidget> m_hookedView;    // the popup's view whose keys feed the filter
     std::vector<QString> m_folded;     // per row of m_source: SearchText, empty for a heading
+    bool m_foldedValid = false;        // m_folded is made for the rows of the last fill
     int m_modifiedIndex = -1;
 };
 

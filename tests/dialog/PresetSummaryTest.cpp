@@ -7,6 +7,7 @@
 #include "Translation.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHelpEvent>
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QSlider>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace ActionsTest;
@@ -249,6 +251,36 @@ TEST(PresetSummary, StepsOfOneRoundArePaintedAtOnceWithTheLastValue)
     Settle();
     EXPECT_EQ(asked, label->text());
     QToolTip::hideText();
+}
+
+// Hovered in the opened list, a row's tool tip says what its preset makes, in
+// the dialog's language.
+TEST(PresetSummary, ARowOfTheOpenedListShowsItsPresetsSummary)
+{
+    struct Case
+    {
+        const char* language;
+        const char* text;
+    };
+    for (const Case& c : {Case{"en", u8"MP4 · H.264 1920 × 1080, quality 28 · AAC 192 kbps · size depends on the content"},
+                          Case{"de", u8"MP4 · H.264 1920 × 1080, Qualität 28 · AAC 192 kBit/s · Größe hängt vom Inhalt ab"}}) {
+        Language language(c.language);
+        HostSession host;
+        const auto dialog = host.Open(BuiltIn("mp4-h264-720p"));
+        auto* box = Child<QComboBox>(*dialog, "presetBox");
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->view()->isVisible()) << c.language;
+        const int row = box->findText(Text(BuiltIn("mp4-h264-1080p")->GetName()));
+        ASSERT_GE(row, 0) << c.language;
+        QAbstractItemView* view = box->view();
+        const QPoint at = view->visualRect(view->model()->index(row, box->modelColumn())).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        EXPECT_TRUE(QToolTip::isVisible()) << c.language;
+        EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText(QString::fromUtf8(c.text))) << c.language;
+        QToolTip::hideText();
+        box->hidePopup();
+    }
 }
 
 TEST(PresetSummary, TheFilterMatchesTheSummary)
