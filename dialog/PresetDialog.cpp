@@ -239,6 +239,9 @@ void PresetDialog::RetranslateLoadedTexts()
 void PresetDialog::FillPresetsComboBox(const std::string& id)
 {
     std::vector<DialogDetail::PresetList::Row> rows;
+    // A row works out its summary when it is first asked for, which may be as
+    // late as the dialog's end: with a summarizer of the rows' own.
+    const auto summarizer = std::make_shared<DialogDetail::PresetSummarizer>();
     int selected = -1;
     for (size_t i = 0; i < m_presets.size(); ++i) {
         const Conf::ConstPresetPtr& preset = m_presets[i];
@@ -248,7 +251,7 @@ void PresetDialog::FillPresetsComboBox(const std::string& id)
         row.presetIndex = static_cast<int>(i);
         row.name = QString::fromStdString(ListName(preset));
         row.user = preset->HasTag(IPreset::KEY_USER_PRESET);
-        row.summarize = [this, preset] { return m_units->SummaryOf(*preset); };
+        row.summarize = [summarizer, preset] { return (*summarizer)(preset->GetShortName(), preset->GetPresetData()); };
         row.missing = DialogDetail::FindMissingPart(preset->GetPresetData()).text;
         rows.push_back(row);
         if (!id.empty() && id == preset->GetId())
