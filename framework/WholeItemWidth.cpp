@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <utility>
 
@@ -16,10 +17,10 @@ namespace Gui {
 
 namespace {
 
-// The widths of item texts as the boxes of one window measured them, their
-// advance and their ink. A window (the preset dialog) builds its settings
-// widgets anew at each load and codec change, with the same lists: each text
-// is shaped once per font instead of twice in every new box.
+// The advances of item texts as the boxes of one window measured them. A
+// window (the preset dialog) builds its settings widgets anew at each load
+// and codec change, with the same lists: each text is shaped once per font
+// instead of once in every new box.
 class ItemWidthCache : public QObject
 {
 public:
@@ -33,19 +34,68 @@ public:
         return cache ? cache : new ItemWidthCache(window); // owned by the window
     }
 
-    // The widths of text in metrics, whose font and resolution key names.
-    const std::pair<int, int>& Measure(const QFontMetrics& metrics, const QString& key, const QString& text)
+    // The advance of text in metrics, whose font and resolution key names.
+    int Advance(const QFontMetrics& metrics, const QString& key, const QString& text)
     {
-        QHash<QString, std::pair<int, int>>& widths = m_widths[key];
+        QHash<QString, int>& widths = m_widths[key];
         auto found = widths.find(text);
         if (found == widths.end())
-            found = widths.insert(text, {metrics.horizontalAdvance(text), metrics.boundingRect(text).width()});
+            found = widths.insert(text, metrics.horizontalAdvance(text));
+        return *found;
+    }
+
+    // Its ink, as QComboBox measures an item.
+    int Ink(const QFontMetrics& metrics, const QString& key, const QString& text)
+    {
+        QHash<QString, int>& widths = m_inks[key];
+        auto found = widths.find(text);
+        if (found == widths.end())
+            found = widths.insert(text, metrics.boundingRect(text).width());
         return *found;
     }
 
 private:
-    QHash<QString, QHash<QString, std::pair<int, int>>> m_widths; // font key, then text
+    QHash<QString, QHash<QString, int>> m_widths; // font key, then text
+    QHash<QString, QHash<QString, int>> m_inks;
 };
+
+// Reaches QComboBox's protected initStyleOption, for the option its hint is made with.
+struct ComboStyleOption : QComboBox
+{
+    static QStyleOptionComboBox Of(const QComboBox* box)
+    {
+        QStyleOptionComboBox option;
+        (box->*(&ComboStyleOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+// The widest ink of box's items, read back from its own hint where that is
+// only the items' ink plus the style's frame: Qt has measured every item for
+// it (or will, for the layout), and a second measure shaped each text again.
+// Not where icons, a placeholder or a least length of text count in the hint,
+// where the hint may be an old one, or where the style does not add a fixed
+// frame to the contents.
+bool InkFromHint(const QComboBox* box, int& ink)
+{
+    // A box that adjusts only on its first show keeps the hint it made before
+    // (empty, or of an earlier list) until then.
+    if (box->sizeAdjustPolicy() != QComboBox::AdjustToContents || box->minimumContentsLength() > 0 ||
+        !box->placeholderText().isEmpty())
+        return false;
+    for (int i = 0; i < box->count(); ++i) {
+        if (!box->itemIcon(i).isNull())
+            return false;
+    }
+    const QStyleOptionComboBox option = ComboStyleOption::Of(box);
+    const int height = box->QComboBox::sizeHint().height();
+    const int frame = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, height), box).width();
+    const int wider = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(100, height), box).width();
+    if (wider - frame != 100)
+        return false;
+    ink = box->QComboBox::sizeHint().width() - frame;
+    return ink >= 0;
+}
 
 // A child of the box, so it goes with it; it sees the box's font and style
 // changes through an event filter and its items through the model.
@@ -125,10 +175,11 @@ private:
         if (count > 0) {
             ItemWidthCache* cache = ItemWidthCache::Of(m_box->window());
             const QString key = m_box->font().key() + QLatin1Char('@') + QString::number(m_box->logicalDpiY());
-            for (int i = 0; i < count; ++i) {
-                const std::pair<int, int>& widths = cache->Measure(metrics, key, m_box->itemText(i));
-                advance = std::max(advance, widths.first);
-                ink = std::max(ink, widths.second);
+            for (int i = 0; i < count; ++i)
+                advance = std::max(advance, cache->Advance(metrics, key, m_box->itemText(i)));
+            if (!InkFromHint(m_box, ink)) {
+                for (int i = 0; i < count; ++i)
+                    ink = std::max(ink, cache->Ink(metrics, key, m_box->itemText(i)));
             }
         }
         m_measured = {m_box->model(), m_box->font(), m_box->style(), std::max(0, advance - ink)};

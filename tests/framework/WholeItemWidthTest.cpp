@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +95,20 @@ TEST_P(WholeItemWidth, ItemsOfAModelSetBeforeShowingAreShownWhole)
     auto* model = new QStandardItemModel(box.get());
     model->appendRow(new QStandardItem(QString::fromUtf8(row.text)));
     box->setModel(model);
+    box->show();
+    QCoreApplication::processEvents();
+    box->adjustSize();
+    EXPECT_TRUE(TextFit::AllTextsFit(box.get()));
+}
+
+// The box's own hint counts an item's icon beside its ink: the width the
+// text lacks is not read from that hint.
+TEST_P(WholeItemWidth, AnItemBesideItsIconIsShownWhole)
+{
+    const ItemRow& row = std::get<0>(GetParam());
+    const auto box = EmptyBox();
+    box->addItem(box->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box.get()),
+                 QString::fromUtf8(row.text));
     box->show();
     QCoreApplication::processEvents();
     box->adjustSize();
