@@ -73,15 +73,11 @@ class LabelNamer : public QObject
 public:
     explicit LabelNamer(QWidget* root) : QObject(root), m_root(root) { root->installEventFilter(this); }
 
-    void NameAll()
-    {
-        for (QLabel* label : m_root->findChildren<QLabel*>()) {
-            if (!label->buddy())
-                continue;
-            label->installEventFilter(this);
-            NameBuddy(label);
-        }
-    }
+    // The labels of a form nested in root that has a namer of its own (a
+    // settings widget in the dialog, a rate block in a codec's widget) are
+    // that namer's: it names them as it is built and as it is shown, and each
+    // label was named once by every form around it too.
+    void NameAll() { NameUnder(m_root); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -96,6 +92,31 @@ protected:
     }
 
 private:
+    void NameUnder(const QObject* parent)
+    {
+        for (QObject* child : parent->children()) {
+            if (!child->isWidgetType())
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(child)) {
+                if (label->buddy()) {
+                    label->installEventFilter(this);
+                    NameBuddy(label);
+                }
+            }
+            if (!HasNamer(child))
+                NameUnder(child);
+        }
+    }
+
+    static bool HasNamer(const QObject* widget)
+    {
+        for (const QObject* child : widget->children()) {
+            if (qobject_cast<const LabelNamer*>(child))
+                return true;
+        }
+        return false;
+    }
+
     QWidget* const m_root; // owns this namer
 };
 

@@ -16,6 +16,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -303,6 +306,41 @@ TEST_F(NamesFromLabels, KeepANameGivenOtherwise)
     form.show();
     Settle();
     EXPECT_EQ(Accessibility::AccessibleName(box), QStringLiteral("Output frame size"));
+}
+
+
+// Forms nested in a named form (settings widgets in the dialog, a rate block
+// in a codec's widget) name their own labels: a text the code changed before
+// the window is shown is read on the shown page, and on a page shown later
+// as that page is shown.
+TEST_F(NamesFromLabels, OfNestedFormsFollowTheirTextsAsTheFormsAreShown)
+{
+    QWidget window;
+    new QVBoxLayout(&window);
+    auto* outer = LabelledBox(&window);
+    auto* tabs = Add(&window, new QTabWidget(&window));
+    QComboBox* boxes[2] = {};
+    QLabel* labels[2] = {};
+    for (int page = 0; page < 2; ++page) {
+        auto* form = new QWidget;
+        new QVBoxLayout(form);
+        boxes[page] = LabelledBox(form);
+        labels[page] = qobject_cast<QLabel*>(form->layout()->itemAt(0)->widget());
+        NameControlsAfterLabels(form);
+        tabs->addTab(form, QStringLiteral("Page %1").arg(page + 1));
+    }
+    NameControlsAfterLabels(&window);
+    ASSERT_TRUE(labels[0] && labels[1]);
+    labels[0]->setText(QStringLiteral("Output &size:"));
+    labels[1]->setText(QStringLiteral("Picture &size:"));
+    window.show();
+    Settle();
+    EXPECT_EQ(Accessibility::AccessibleName(outer), QStringLiteral("Frame size"));
+    EXPECT_EQ(Accessibility::AccessibleName(boxes[0]), QStringLiteral("Output size"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    Settle();
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(Accessibility::AccessibleName(boxes[1]), QStringLiteral("Picture size"));
 }
 
 } // namespace
