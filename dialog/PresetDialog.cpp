@@ -44,7 +44,6 @@ using DialogDetail::CodecChoicePath;
 using DialogDetail::ConnectAdvancedHook;
 using DialogDetail::DOMAIN;
 using DialogDetail::SerializedText;
-using DialogDetail::UpdatesOff;
 
 namespace {
 
@@ -283,20 +282,20 @@ void PresetDialog::onPresetBoxCurrentIndexChanged(int index)
         // Ids come from files too: a line break must not split the log line.
         const std::string shownId = FileChecks::QuoteControls(preset->GetId());
         LOG(INFO) << "Loading preset [" << shownId << "].";
-        {
-            UpdatesOff noUpdates(this);
-            Reset(preset);
-            // A page that is not shown keeps the size hint its layout had before the
-            // load (its children's changes stop at the hidden page), and the dialog is
-            // sized over both pages: a load that leaves the audio page current would
-            // leave the video page's old width, and the dialog would widen only once
-            // the video page is shown.
-            for (const TabInfo& info : m_tabs) {
-                if (info.page && info.page->layout())
-                    info.page->layout()->invalidate();
-            }
-            adjustSize();
+        // No painting happens before the event loop runs again, so the load's
+        // changes are painted once anyway; turning the dialog's updates off and on
+        // around it would repaint every widget of the window, changed or not.
+        Reset(preset);
+        // A page that is not shown keeps the size hint its layout had before the
+        // load (its children's changes stop at the hidden page), and the dialog is
+        // sized over both pages: a load that leaves the audio page current would
+        // leave the video page's old width, and the dialog would widen only once
+        // the video page is shown.
+        for (const TabInfo& info : m_tabs) {
+            if (info.page && info.page->layout())
+                info.page->layout()->invalidate();
         }
+        adjustSize();
         LOG(INFO) << "Preset [" << shownId << "] is loaded.";
         google::FlushLogFiles(google::GLOG_INFO);
 

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -108,6 +110,63 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderItsValueAndTheSummaryOnly)
             lastOthers = others;
     }
     EXPECT_EQ(clean, 2) << "also repainted: " << lastOthers.join(QStringLiteral(", ")).toStdString();
+}
+
+// A preset switch repaints the rebuilt pages, not the buttons whose place and
+// state it left as they were (turning the window's updates off and on around
+// the load repainted every widget of the window).
+TEST(EditRepaint, APresetSwitchLeavesTheButtonsItDidNotChangeUnpainted)
+{
+    Host host;
+    const auto dialog = host.Open("mp4-h264-1080p");
+    dialog->show();
+    Settle();
+    auto* presetBox = Child<QComboBox>(*dialog, "presetBox");
+    int target = -1;
+    for (int row = 0; row < presetBox->count(); ++row) {
+        if (presetBox->itemText(row).contains(QStringLiteral("720p")))
+            target = row;
+    }
+    ASSERT_GE(target, 0);
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+            !IsOrHolds(Child<QWidget>(*dialog, "mediaDataWidget"), button))
+            buttons.push_back(button);
+    }
+    struct Look
+    {
+        QRect place;
+        bool enabled;
+        QString text;
+    };
+    const auto lookOf = [&](QAbstractButton* button) {
+        return Look{QRect(button->mapTo(dialog.get(), QPoint()), button->size()), button->isEnabled(), button->text()};
+    };
+    std::vector<Look> before;
+    for (QAbstractButton* button : buttons)
+        before.push_back(lookOf(button));
+
+    SettleUntilNothingPaints();
+    PaintLog log;
+    ChooseIndexWithKeys(presetBox, target);
+    Settle();
+
+    auto* page = Child<QWidget>(*dialog, "videoTab");
+    EXPECT_TRUE(std::any_of(log.painted.begin(), log.painted.end(),
+                            [&](QWidget* widget) { return IsOrHolds(page, widget) && widget != page; }))
+        << "the loaded preset's page was not repainted";
+    int kept = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Look after = lookOf(buttons[i]);
+        if (after.place != before[i].place || after.enabled != before[i].enabled || after.text != before[i].text)
+            continue;
+        ++kept;
+        EXPECT_EQ(log.painted.count(buttons[i]), 0u)
+            << "repainted unchanged: " << buttons[i]->objectName().toStdString() << " "
+            << buttons[i]->text().toStdString();
+    }
+    EXPECT_GE(kept, 3) << "the switch changed nearly every button; nothing was checked";
 }
 
 // The gate holds back only requests that change nothing: a control that grows
