@@ -54,9 +54,25 @@ public:
         return *found;
     }
 
+    // The widest ink of a list of texts, as a box's hint gave it.
+    bool ListInk(const QString& key, const QString& list, int& ink) const
+    {
+        const auto lists = m_listInks.constFind(key);
+        if (lists == m_listInks.constEnd())
+            return false;
+        const auto found = lists->constFind(list);
+        if (found == lists->constEnd())
+            return false;
+        ink = *found;
+        return true;
+    }
+
+    void KeepListInk(const QString& key, const QString& list, int ink) { m_listInks[key].insert(list, ink); }
+
 private:
     QHash<QString, QHash<QString, int>> m_widths; // font key, then text
     QHash<QString, QHash<QString, int>> m_inks;
+    QHash<QString, QHash<QString, int>> m_listInks; // font key, then the texts
 };
 
 // Reaches QComboBox's protected initStyleOption, for the option its hint is made with.
@@ -83,8 +99,10 @@ bool InkFromHint(const QComboBox* box, int& ink)
     if (box->sizeAdjustPolicy() != QComboBox::AdjustToContents || box->minimumContentsLength() > 0 ||
         !box->placeholderText().isEmpty())
         return false;
+    // Any decoration at all, as QComboBox counts a non-null icon: on the safe side.
+    const QAbstractItemModel* model = box->model();
     for (int i = 0; i < box->count(); ++i) {
-        if (!box->itemIcon(i).isNull())
+        if (model->index(i, box->modelColumn(), box->rootModelIndex()).data(Qt::DecorationRole).isValid())
             return false;
     }
     const QStyleOptionComboBox option = ComboStyleOption::Of(box);
@@ -175,11 +193,20 @@ private:
         if (count > 0) {
             ItemWidthCache* cache = ItemWidthCache::Of(m_box->window());
             const QString key = m_box->font().key() + QLatin1Char('@') + QString::number(m_box->logicalDpiY());
-            for (int i = 0; i < count; ++i)
-                advance = std::max(advance, cache->Advance(metrics, key, m_box->itemText(i)));
-            if (!InkFromHint(m_box, ink)) {
-                for (int i = 0; i < count; ++i)
-                    ink = std::max(ink, cache->Ink(metrics, key, m_box->itemText(i)));
+            QString list; // the texts, one per line: the widest ink of a list read back before
+            for (int i = 0; i < count; ++i) {
+                const QString text = m_box->itemText(i);
+                advance = std::max(advance, cache->Advance(metrics, key, text));
+                list += text;
+                list += QLatin1Char('\n');
+            }
+            if (!cache->ListInk(key, list, ink)) {
+                if (InkFromHint(m_box, ink)) {
+                    cache->KeepListInk(key, list, ink);
+                } else {
+                    for (int i = 0; i < count; ++i)
+                        ink = std::max(ink, cache->Ink(metrics, key, m_box->itemText(i)));
+                }
             }
         }
         m_measured = {m_box->model(), m_box->font(), m_box->style(), std::max(0, advance - ink)};
