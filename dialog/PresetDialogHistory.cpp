@@ -142,11 +142,10 @@ void PresetDialog::Units::ApplyState(PresetDialog& dialog, const DialogDetail::E
         Conf::Preset::Create(state.tree, listed->GetId(), listed->GetName(), listed->GetShortName(), tags);
     const bool focusInside = dialog.isAncestorOf(QApplication::focusWidget());
     applying = true;
-    {
-        DialogDetail::UpdatesOff noUpdates(&dialog);
-        dialog.Reset(shown);
-        dialog.adjustSize();
-    }
+    // Loaded with updates on, as a preset switch is: the changed widgets are
+    // painted once when the event loop runs again, the others not at all.
+    dialog.Reset(shown);
+    dialog.adjustSize();
     applying = false;
     dialog.m_titledPreset = listed;
     if (dialog.m_debug)

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -112,9 +113,53 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderItsValueAndTheSummaryOnly)
     EXPECT_EQ(clean, 2) << "also repainted: " << lastOthers.join(QStringLiteral(", ")).toStdString();
 }
 
-// A preset switch repaints the rebuilt pages, not the buttons whose place and
-// state it left as they were (turning the window's updates off and on around
-// the load repainted every widget of the window).
+// What an action repaints of the buttons outside the pages: those whose place,
+// state and text it left as they were must not be repainted (turning the
+// window's updates off and on around a load repainted every widget of the
+// window). The video page, which the action loads anew, must be.
+void ExpectKeptButtonsUnpainted(QWidget& dialog, const std::function<void()>& action)
+{
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+            !IsOrHolds(Child<QWidget>(dialog, "mediaDataWidget"), button))
+            buttons.push_back(button);
+    }
+    struct Look
+    {
+        QRect place;
+        bool enabled;
+        QString text;
+    };
+    const auto lookOf = [&](QAbstractButton* button) {
+        return Look{QRect(button->mapTo(&dialog, QPoint()), button->size()), button->isEnabled(), button->text()};
+    };
+    std::vector<Look> before;
+    for (QAbstractButton* button : buttons)
+        before.push_back(lookOf(button));
+
+    SettleUntilNothingPaints();
+    PaintLog log;
+    action();
+    Settle();
+
+    auto* page = Child<QWidget>(dialog, "videoTab");
+    EXPECT_TRUE(std::any_of(log.painted.begin(), log.painted.end(),
+                            [&](QWidget* widget) { return IsOrHolds(page, widget) && widget != page; }))
+        << "the loaded page was not repainted";
+    int kept = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Look after = lookOf(buttons[i]);
+        if (after.place != before[i].place || after.enabled != before[i].enabled || after.text != before[i].text)
+            continue;
+        ++kept;
+        EXPECT_EQ(log.painted.count(buttons[i]), 0u)
+            << "repainted unchanged: " << buttons[i]->objectName().toStdString() << " "
+            << buttons[i]->text().toStdString();
+    }
+    EXPECT_GE(kept, 3) << "the action changed nearly every button; nothing was checked";
+}
+
 TEST(EditRepaint, APresetSwitchLeavesTheButtonsItDidNotChangeUnpainted)
 {
     Host host;
@@ -128,45 +173,36 @@ TEST(EditRepaint, APresetSwitchLeavesTheButtonsItDidNotChangeUnpainted)
             target = row;
     }
     ASSERT_GE(target, 0);
-    std::vector<QAbstractButton*> buttons;
-    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
-            !IsOrHolds(Child<QWidget>(*dialog, "mediaDataWidget"), button))
-            buttons.push_back(button);
-    }
-    struct Look
-    {
-        QRect place;
-        bool enabled;
-        QString text;
-    };
-    const auto lookOf = [&](QAbstractButton* button) {
-        return Look{QRect(button->mapTo(dialog.get(), QPoint()), button->size()), button->isEnabled(), button->text()};
-    };
-    std::vector<Look> before;
-    for (QAbstractButton* button : buttons)
-        before.push_back(lookOf(button));
+    ExpectKeptButtonsUnpainted(*dialog, [&] { ChooseIndexWithKeys(presetBox, target); });
+}
 
-    SettleUntilNothingPaints();
-    PaintLog log;
-    ChooseIndexWithKeys(presetBox, target);
+// An undo and a redo load the state as a preset is loaded.
+TEST(EditRepaint, AnUndoAndARedoLeaveTheButtonsTheyDidNotChangeUnpainted)
+{
+    Host host;
+    const auto dialog = host.Open("mp4-h264-1080p");
+    dialog->show();
     Settle();
-
-    auto* page = Child<QWidget>(*dialog, "videoTab");
-    EXPECT_TRUE(std::any_of(log.painted.begin(), log.painted.end(),
-                            [&](QWidget* widget) { return IsOrHolds(page, widget) && widget != page; }))
-        << "the loaded preset's page was not repainted";
-    int kept = 0;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const Look after = lookOf(buttons[i]);
-        if (after.place != before[i].place || after.enabled != before[i].enabled || after.text != before[i].text)
-            continue;
-        ++kept;
-        EXPECT_EQ(log.painted.count(buttons[i]), 0u)
-            << "repainted unchanged: " << buttons[i]->objectName().toStdString() << " "
-            << buttons[i]->text().toStdString();
-    }
-    EXPECT_GE(kept, 3) << "the switch changed nearly every button; nothing was checked";
+    auto* slider = Child<QWidget>(*dialog, "videoTab")->findChild<QSlider*>(QStringLiteral("qualitySlider"));
+    ASSERT_TRUE(slider && slider->isVisible());
+    const int loaded = slider->value();
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    Settle();
+    // The pages are built anew by each step: the slider is looked up again.
+    const auto value = [&] {
+        return Child<QWidget>(*dialog, "videoTab")->findChild<QSlider*>(QStringLiteral("qualitySlider"))->value();
+    };
+    ASSERT_NE(value(), loaded);
+    const int edited = value();
+    const auto press = [&](Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialog.get(), Qt::Key_Z, modifiers);
+    };
+    ExpectKeptButtonsUnpainted(*dialog, [&] { press(Qt::ControlModifier); });
+    EXPECT_EQ(value(), loaded);
+    ExpectKeptButtonsUnpainted(*dialog, [&] { press(Qt::ControlModifier | Qt::ShiftModifier); });
+    EXPECT_EQ(value(), edited);
 }
 
 // The gate holds back only requests that change nothing: a control that grows
