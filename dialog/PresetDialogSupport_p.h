@@ -30,19 +30,6 @@ inline std::string CodecChoicePath(const std::string& codecKey)
     return codecKey + Core::Property::SEPARATOR + Conf::IFormatCodec::TAG_CODEC_ID;
 }
 
-// Turns a widget's updates off for a scope, and on again however the scope ends.
-class UpdatesOff
-{
-public:
-    explicit UpdatesOff(QWidget* widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
-    ~UpdatesOff() { m_widget->setUpdatesEnabled(true); }
-    UpdatesOff(const UpdatesOff&) = delete;
-    UpdatesOff& operator=(const UpdatesOff&) = delete;
-
-private:
-    QWidget* m_widget;
-};
-
 // Runs an action when the watched object receives an event of one type. A
 // filter sees the event before the object does: the action must not rely on
 // the object's own handling of it.

@@ -3,6 +3,7 @@
 // chooser, the other controls or the tab bar.
 #include "DialogTestSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -10,12 +11,14 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>
+#include <QThread>
 #include <QToolButton>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace DialogTest;
 
@@ -37,18 +40,45 @@ public:
     std::set<QWidget*> painted;
 };
 
-// Lets the dialog come to rest: rounds of events until one paints nothing, so
-// that what a slow build still had queued (a layout, a deferred repaint) is
-// not counted against the step measured next.
-void SettleUntilNothingPaints()
+// Whether a short timer of root or of an object in it is still to run (a
+// combo box's deferred resize, a queued re-measure): what it does is not the
+// next step's doing. Long ones (a text cursor's blink) repeat for ever.
+bool ShortTimerPending(QObject* root)
 {
-    for (int round = 0; round < 50; ++round) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    std::vector<QObject*> objects{root};
+    for (QObject* object : root->findChildren<QObject*>())
+        objects.push_back(object);
+    for (QObject* object : objects) {
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object)) {
+            if (timer.interval <= 100)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Lets the dialog come to rest: rounds of events until one paints nothing and
+// no short timer is left, so that what a slow build still had queued (a
+// layout, a deferred repaint, a timer not yet due) is not counted against the
+// step measured next.
+void SettleUntilNothingPaints(QObject* root)
+{
+    for (int round = 0; round < 100; ++round) {
         PaintLog log;
         Settle();
-        if (log.painted.empty())
+        const bool waiting = ShortTimerPending(root);
+        if (log.painted.empty() && !waiting)
             return;
+        if (waiting)
+            QThread::msleep(5);
     }
     ADD_FAILURE() << "the dialog kept repainting with nothing changed";
+}
+
+QString NameOf(const QWidget* widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
 }
 
 bool IsOrHolds(const QWidget* widget, const QWidget* inner)
@@ -90,7 +120,7 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderItsValueAndTheSummaryOnly)
     int clean = 0;
     QStringList lastOthers;
     for (int step = 0; step < 8 && clean < 2; ++step) {
-        SettleUntilNothingPaints();
+        SettleUntilNothingPaints(dialog.get());
         const QString before = value->text();
         PaintLog log;
         QTest::keyClick(slider, step % 2 ? Qt::Key_Right : Qt::Key_Left);
@@ -99,10 +129,10 @@ TEST(EditRepaint, ASliderStepRepaintsTheSliderItsValueAndTheSummaryOnly)
         EXPECT_TRUE(log.painted.count(slider) && log.painted.count(value));
         QStringList others;
         for (QWidget* widget : log.painted) {
-            EXPECT_FALSE(IsOrHolds(chooser, widget)) << "the codec chooser was repainted";
+            EXPECT_FALSE(IsOrHolds(chooser, widget)) << "the codec chooser was repainted: " << NameOf(widget).toStdString();
             EXPECT_EQ(qobject_cast<QTabBar*>(widget), nullptr) << "the tab bar was repainted";
             if (!IsOrHolds(widget, slider) && !IsOrHolds(widget, value) && widget != summary)
-                others << QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
+                others << NameOf(widget);
         }
         others.sort();
         if (others.isEmpty())
@@ -138,7 +168,7 @@ void ExpectKeptButtonsUnpainted(QWidget& dialog, const std::function<void()>& ac
     for (QAbstractButton* button : buttons)
         before.push_back(lookOf(button));
 
-    SettleUntilNothingPaints();
+    SettleUntilNothingPaints(&dialog);
     PaintLog log;
     action();
     Settle();
