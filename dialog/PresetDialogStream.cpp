@@ -305,6 +305,7 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
             const std::string& path;
             ~Done() { changing.erase(path); }
         } done{m_changing, fullPath};
+        std::string rulesFrom = fullPath; // the setting whose rules run; empty: all of the stream's
         for (const std::string* codecKey : {&IPreset::KEY_FILTER_AUDIO_CODEC, &IPreset::KEY_FILTER_VIDEO_CODEC}) {
             if (fullPath != CodecChoicePath(*codecKey))
                 continue;
@@ -345,12 +346,10 @@ void PresetDialog::Stream::OnSettingChanged(const std::string& fullPath)
                         control->SetValue(saved);
                 }
             }
-            ApplyRules(std::string());
-            if (m_dialogSink)
-                m_dialogSink->OnSettingChanged(fullPath);
-            return;
+            rulesFrom.clear();
+            break;
         }
-        ApplyRules(fullPath);
+        ApplyRules(rulesFrom);
         if (m_dialogSink)
             m_dialogSink->OnSettingChanged(fullPath);
     });

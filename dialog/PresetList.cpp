@@ -445,8 +445,8 @@ namespace {
 class PresetItem : public QStandardItem
 {
 public:
-    PresetItem(const QString& text, const QString& summary, std::function<QString()> summarize)
-        : QStandardItem(text), m_summarize(std::move(summarize)), m_summary(summary)
+    PresetItem(const QString& text, std::function<QString()> summarize)
+        : QStandardItem(text), m_summarize(std::move(summarize))
     {
     }
 
@@ -519,7 +519,7 @@ void PresetList::Fill(const std::vector<Row>& rows)
     const QIcon marker =
         anyUser ? UserPresetMarker(m_box->view() ? m_box->view()->palette() : m_box->palette()) : QIcon();
     for (const Row& row : rows) {
-        auto* item = new PresetItem(row.name, row.summary, row.summarize);
+        auto* item = new PresetItem(row.name, row.summarize);
         item->setData(row.presetIndex, PresetIndexRole);
         item->setData(row.name, NameRole);
         item->setData(row.user, UserPresetRole);
@@ -674,9 +674,8 @@ void PresetList::ApplyFilter()
 {
     const QString needle = Folded(FilterText().trimmed());
     std::vector<char> accepted;
-    if (!needle.isEmpty())
-        EnsureFolded();
     if (!needle.isEmpty()) {
+        EnsureFolded();
         const int current = m_box->currentIndex();
         const int currentSource = current < 0 ? -1 : m_filter->mapToSource(m_filter->index(current, 0)).row();
         const int rows = m_source->rowCount();

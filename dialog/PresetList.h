@@ -39,9 +39,8 @@ public:
         int presetIndex = -1; // into the dialog's list
         QString name;         // the list text
         bool user = false;    // tagged as the user's
-        QString summary;
-        /// Where set, gives the summary when it is first asked for (a tool tip,
-        /// the filter); summary is then not used.
+        /// Gives the summary when it is first asked for (a tool tip, the
+        /// filter); without it the row has none.
         std::function<QString()> summarize;
         QString missing;      // what of the preset this machine lacks (a codec, a container); empty: nothing
     };
