@@ -37,21 +37,13 @@ public:
     // The advance of text in metrics, whose font and resolution key names.
     int Advance(const QFontMetrics& metrics, const QString& key, const QString& text)
     {
-        QHash<QString, int>& widths = m_widths[key];
-        auto found = widths.find(text);
-        if (found == widths.end())
-            found = widths.insert(text, metrics.horizontalAdvance(text));
-        return *found;
+        return Measure(m_widths[key], text, [&] { return metrics.horizontalAdvance(text); });
     }
 
     // Its ink, as QComboBox measures an item.
     int Ink(const QFontMetrics& metrics, const QString& key, const QString& text)
     {
-        QHash<QString, int>& widths = m_inks[key];
-        auto found = widths.find(text);
-        if (found == widths.end())
-            found = widths.insert(text, metrics.boundingRect(text).width());
-        return *found;
+        return Measure(m_inks[key], text, [&] { return metrics.boundingRect(text).width(); });
     }
 
     // The widest ink of a list of texts, as a box's hint gave it.
@@ -70,6 +62,15 @@ public:
     void KeepListInk(const QString& key, const QString& list, int ink) { m_listInks[key].insert(list, ink); }
 
 private:
+    template <class Measurer>
+    static int Measure(QHash<QString, int>& widths, const QString& text, Measurer measure)
+    {
+        auto found = widths.find(text);
+        if (found == widths.end())
+            found = widths.insert(text, measure());
+        return *found;
+    }
+
     QHash<QString, QHash<QString, int>> m_widths; // font key, then text
     QHash<QString, QHash<QString, int>> m_inks;
     QHash<QString, QHash<QString, int>> m_listInks; // font key, then the texts

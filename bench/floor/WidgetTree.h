@@ -472,15 +472,18 @@ inline const Node* FindNode(const Node& node, const QString& name)
 /// as its class and its place among its unnamed siblings of that class.
 using Paths = std::map<QString, const Node*>;
 
+/// The step to one child among its siblings; unnamed counts the unnamed ones by class so far.
+inline QString ChildStep(const QString& name, const QString& plainClass, std::map<QString, int>& unnamed)
+{
+    return name.isEmpty() ? plainClass + QLatin1Char('#') + QString::number(unnamed[plainClass]++) : name;
+}
+
 inline std::vector<QString> ChildSteps(const Node& node)
 {
     std::vector<QString> steps;
     std::map<QString, int> unnamed;
-    for (const Node& child : node.children) {
-        steps.push_back(child.name.isEmpty() ? child.plainClass + QLatin1Char('#') +
-                                                   QString::number(unnamed[child.plainClass]++)
-                                             : child.name);
-    }
+    for (const Node& child : node.children)
+        steps.push_back(ChildStep(child.name, child.plainClass, unnamed));
     return steps;
 }
 
@@ -515,13 +518,8 @@ inline void FlattenLive(QWidget* widget, const QString& path, std::map<QString, 
                 children.push_back(childWidget);
         }
     }
-    for (QWidget* child : children) {
-        const QString plain = PlainClass(child);
-        const QString step = child->objectName().isEmpty()
-                                 ? plain + QLatin1Char('#') + QString::number(unnamed[plain]++)
-                                 : child->objectName();
-        FlattenLive(child, path + QLatin1Char('/') + step, out);
-    }
+    for (QWidget* child : children)
+        FlattenLive(child, path + QLatin1Char('/') + ChildStep(child->objectName(), PlainClass(child), unnamed), out);
 }
 
 /// Whether what a person sees of the widget itself differs (not its size or place).
